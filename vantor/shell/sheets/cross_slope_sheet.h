@@ -1,0 +1,19 @@
+#pragma once
+// The cross-slope sheet 横断ｼｰﾄ: numbers of yokodata in columns A-J, texts of yokosakuzudata
+// in columns K-P, one row per station.
+
+namespace 縦断bus {
+
+// Title, two header rows, box and shading.
+void shoshikiyoko();
+// yokodata columns 1-10 of stations 1 .. sokutensuu; an empty cell is 99999. A cell that is
+// not a number is reported and the table keeps its previous contents.
+void yomikomiyoko();
+// yokosakuzudata columns 1-6 of the stations the text table holds, as the cells' texts.
+void yomikomiyokomei();
+// Rewrites the sheet from yokodata and yokosakuzudata.
+void tensouyoko();
+// Copies station and planned height of the profile into yokodata columns 5 and 6.
+void utsushiyoko();
+
+} // namespace 縦断bus
