@@ -3,10 +3,11 @@
 // vantor/CMakeLists.txt, lowest first; this test reads them from there. A layer holds the folders
 // of its sources. A file may include headers of its own layer and of the layers its library uses
 // (directly or through another layer), never of any other, and every source is built into the
-// library of its layer. A header of the CAD (cad/) or of the control library (pellixlib/) may be
-// included only by a layer that links the library it belongs to (itself, through a layer below,
-// or through what that library passes on to its users): the program reaches the control
-// through its dispatch interface and the CAD through the command channel.
+// library of its layer. A header of the platform (platform/), of the CAD (cad/) or of the control
+// library (pellixlib/) may be included only by a layer that links the library it belongs to
+// (itself, through a layer below, or through what that library passes on to its users): the
+// program reaches the control through its dispatch interface and the CAD through the command
+// channel, and each layer the platform's services it was built on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,7 +107,7 @@ std::optional<std::string> ProgramFolderOf(const fs::path& file) {
     return relative.generic_string();
 }
 
-// The libraries of cad/ and pellixlib/ as their CMakeLists.txt files write them: those built in
+// The libraries of platform/, cad/ and pellixlib/ as their CMakeLists.txt files write them: those built in
 // each folder, and those each library passes on to its users (linked PUBLIC, INTERFACE or
 // without a keyword).
 struct OutsideLibraries {
@@ -134,7 +135,7 @@ void ReadLibraries(const fs::path& folder, const std::string& cmake, OutsideLibr
 const OutsideLibraries& Outside() {
     static const OutsideLibraries outside = [] {
         OutsideLibraries o;
-        for (const char* top : {"cad", "pellixlib"})
+        for (const char* top : {"platform", "cad", "pellixlib"})
             for (const auto& entry : fs::recursive_directory_iterator(Root() / top))
                 if (entry.path().filename() == "CMakeLists.txt")
                     ReadLibraries(entry.path().parent_path(), ReadFile(entry.path()), o);
@@ -146,7 +147,7 @@ const OutsideLibraries& Outside() {
 // The top folder of the tree a file lies in ("cad", "pellixlib", "vantor", ...).
 std::string TopFolderOf(const fs::path& file) { return file.lexically_relative(Root()).begin()->string(); }
 
-// The libraries a header of cad/ or pellixlib/ belongs to: those built in its folder or, for a
+// The libraries a header of platform/, cad/ or pellixlib/ belongs to: those built in its folder or, for a
 // folder that builds none, in the nearest folder above it that does.
 std::vector<std::string> LibrariesOf(const fs::path& header) {
     for (fs::path folder = header.parent_path(); folder != Root() && folder.has_relative_path();
@@ -205,12 +206,12 @@ std::set<std::string> LinkedLibraries(int layer) {
     return linked;
 }
 
-// Why layer `own` may not include `header` of cad/ or pellixlib/; nothing when it links the
-// header's library.
+// Why layer `own` may not include `header` of platform/, cad/ or pellixlib/; nothing when it
+// links the header's library.
 std::optional<std::string> OutsideInclude(int own, const fs::path& header) {
     const std::string name = header.lexically_relative(Root()).generic_string();
     const auto libraries = LibrariesOf(header);
-    if (libraries.empty()) return "a header no library of cad/ or pellixlib/ builds: " + name;
+    if (libraries.empty()) return "a header no library of platform/, cad/ or pellixlib/ builds: " + name;
     const auto linked = LinkedLibraries(own);
     for (const auto& library : libraries)
         if (linked.count(library)) return std::nullopt;
@@ -218,7 +219,8 @@ std::optional<std::string> OutsideInclude(int own, const fs::path& header) {
 }
 
 // Why an include line of `includer` (a file of the program) reaches a layer it may not use or a
-// library of cad/ or pellixlib/ it does not link; nothing when it may include what it names.
+// library of platform/, cad/ or pellixlib/ it does not link; nothing when it may include what it
+// names.
 std::optional<std::string> UpwardInclude(const fs::path& includer, const std::string& line) {
     const auto target = IncludedFile(includer, line);
     if (!target) return std::nullopt;
@@ -226,7 +228,7 @@ std::optional<std::string> UpwardInclude(const fs::path& includer, const std::st
     const auto folder = ProgramFolderOf(*target);
     if (!folder) {
         const std::string top = TopFolderOf(*target);
-        if (top != "cad" && top != "pellixlib") return std::nullopt;
+        if (top != "platform" && top != "cad" && top != "pellixlib") return std::nullopt;
         if (own < 0) return "a folder no layer holds: " + includer.string();
         return OutsideInclude(own, *target);
     }
@@ -291,6 +293,12 @@ TEST(Layering, IncludesAreJudgedByTheFileTheyReach) {
         {"pellix/any.cpp", "#include \"../../pellixlib/AcadCtrl.h\"", false},
         {"pellix/any.cpp", "#include \"pellixlib/com/Pellixlib_TLB.h\"", false},
         {"drawing/channel/any.cpp", "#include \"cad/command/command_line.h\"", false},
+        // The platform: only the services the layer's library links.
+        {"drawing/channel/any.cpp", "#include \"platform/dde/dde_link.h\"", true},
+        {"model/any.cpp", "#include \"platform/workbook/workbook.h\"", true},
+        {"model/any.cpp", "#include \"platform/dde/dde_link.h\"", false},
+        {"pellix/any.cpp", "#include \"platform/workbook/workbook.h\"", false},
+        {"pellix/any.cpp", "#include <platform/forms/form.h>", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!UpwardInclude(Program() / std::string(c.includer), c.line).has_value(), c.allowed)
