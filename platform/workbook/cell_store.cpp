@@ -21,17 +21,21 @@ CellStore::CellStore() { FormatIndex(CellFormat{}); }
 
 const StoredCell* CellStore::Find(int row, int column) const {
     const Row* cells = RowIfAny(row);
-    if (!cells || cells->empty()) return nullptr;
+    return cells ? FindIn(*cells, column) : nullptr;
+}
+
+const StoredCell* CellStore::FindIn(const Row& cells, int column) {
+    if (cells.empty()) return nullptr;
     // Columns rise by at least one from cell to cell, so the cell of `column` lies no further
     // than column - first places from the front, and exactly there in a row without gaps.
-    int offset = column - cells->front().column;
+    int offset = column - cells.front().column;
     if (offset < 0) return nullptr;
-    auto bound = std::min(cells->size(), static_cast<std::size_t>(offset) + 1);
-    const StoredCell& farthest = (*cells)[bound - 1];
+    auto bound = std::min(cells.size(), static_cast<std::size_t>(offset) + 1);
+    const StoredCell& farthest = cells[bound - 1];
     if (farthest.column == column) return &farthest;
-    auto end = cells->begin() + static_cast<std::ptrdiff_t>(bound - 1);
-    auto cell = std::lower_bound(cells->begin(), end, column,
-                                 [](const StoredCell& c, int wanted) { return c.column < wanted; });
+    auto end = cells.begin() + static_cast<std::ptrdiff_t>(bound - 1);
+    auto cell =
+        std::lower_bound(cells.begin(), end, column, [](const StoredCell& c, int wanted) { return c.column < wanted; });
     return cell != end && cell->column == column ? &*cell : nullptr;
 }
 
@@ -64,8 +68,8 @@ std::pair<int, int> CellStore::RowExtent(int row) const {
 
 int CellStore::NextRowWithValue(int row, int column) const {
     int found = 0;
-    ForEachRow(*this, row + 1, LastRow(), [&](int r, const Row&) {
-        const StoredCell* cell = Find(r, column);
+    ForEachRow(*this, row + 1, LastRow(), [&](int r, const Row& cells) {
+        const StoredCell* cell = FindIn(cells, column);
         if (cell && cell->kind != ValueKind::Empty) found = r;
         return found != 0;
     });
@@ -159,7 +163,9 @@ CellStore::Row& CellStore::MakeRow(int row) {
     std::size_t index = BlockOf(row), place = PlaceInBlock(row);
     if (index >= blocks_.size()) blocks_.resize(index + 1);
     Block& block = blocks_[index];
-    if (place >= block.size()) block.resize(place + 1);
+    // Rows mostly come one after another: the next one joins the block's end.
+    if (place == block.size()) block.emplace_back();
+    else if (place > block.size()) block.resize(place + 1);
     return block[place];
 }
 
@@ -219,12 +225,6 @@ void CellStore::EditRow(int row, int left, int right, F&& edit) {
 
 void CellStore::DropIfEmpty(Row& cells) {
     if (cells.empty()) Row().swap(cells);
-}
-
-void CellStore::CountCell(int column) {
-    auto index = static_cast<std::size_t>(column);
-    if (index >= columnCells_.size()) columnCells_.resize(index + 1);
-    ++columnCells_[index];
 }
 
 void CellStore::DropEmptyEnds(int top, int bottom) {

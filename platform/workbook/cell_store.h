@@ -122,19 +122,26 @@ private:
         for (int row = std::max(top, 1); row <= last;) {
             std::size_t index = BlockOf(row);
             int blockEnd = std::min(last, static_cast<int>(index + 1) * kBlockRows);
-            if (index < self.blocks_.size())
-                for (auto& block = self.blocks_[index]; row <= blockEnd && PlaceInBlock(row) < block.size(); ++row)
-                    if (f(row, block[PlaceInBlock(row)])) return;
+            if (index < self.blocks_.size()) {
+                auto& block = self.blocks_[index];
+                for (std::size_t place = PlaceInBlock(row), held = block.size(); row <= blockEnd && place < held;
+                     ++row, ++place)
+                    if (f(row, block[place])) return;
+            }
             row = blockEnd + 1;
         }
     }
 
+    // The cell of `column` among the row's cells, or null.
+    static const StoredCell* FindIn(const Row& cells, int column);
     // The cells of the row; null when no block holds it. `Self` is CellStore or const CellStore.
     template <class Self>
-    static auto* RowIn(Self& self, int row) {
-        std::size_t index = BlockOf(row), place = PlaceInBlock(row);
-        bool held = row >= 1 && index < self.blocks_.size() && place < self.blocks_[index].size();
-        return held ? &self.blocks_[index][place] : nullptr;
+    static auto RowIn(Self& self, int row) -> decltype(self.blocks_.front().data()) {
+        std::size_t index = BlockOf(row); // beyond every block for rows below 1
+        if (index >= self.blocks_.size()) return nullptr;
+        auto& block = self.blocks_[index];
+        std::size_t place = PlaceInBlock(row);
+        return place < block.size() ? block.data() + place : nullptr;
     }
     const Row* RowIfAny(int row) const { return RowIn(*this, row); }
     // The row, its block made or lengthened to hold it when it does not.
@@ -152,7 +159,11 @@ private:
     // Frees the row's memory when it holds no cell.
     static void DropIfEmpty(Row& cells);
     // Counts a cell added to the column.
-    void CountCell(int column);
+    void CountCell(int column) {
+        auto index = static_cast<std::size_t>(column);
+        if (index >= columnCells_.size()) columnCells_.resize(index + 1);
+        ++columnCells_[index];
+    }
     // Lets the blocks of the rows top .. bottom, some of whose rows may have lost their cells,
     // end in a row holding a cell or hold none, and the blocks end in one holding a cell. Each
     // turn drops one row or one block.
