@@ -1,12 +1,16 @@
 // Opening a workbook of many small sheets (one text and one number each): the file reader on
 // its own (ReadFile) and binding the file as the program does (Bind), for 2,000 and 20,000
-// sheets. Both should grow in step with the number of sheets.
+// sheets. Both should grow in step with the number of sheets. Their medians are of repeats on a
+// warm heap; FirstRead and FirstBind run each once in a process of its own, as a program's first
+// open is (many_sheets_probe.cpp), and report its peak memory and the open's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/probe_process.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/xls_file.h"
@@ -52,5 +56,23 @@ void Bind(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Bind)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void FirstOpen(benchmark::State& state, const char* mode) {
+    std::string path = ManySheetsFile(static_cast<int>(state.range(0)));
+    const std::string report = path + ".probe.txt";
+    double peakKiB = 0, cpuMs = 0;
+    for (auto _ : state) {
+        double peak = 0, cpu = 0;
+        std::istringstream(bench_support::RunProbeReport(VANTOR_SHEETS_PROBE, {mode, path}, report,
+                                                         std::string("the probe failed on ") + path)) >>
+            peak >> cpu;
+        peakKiB += peak;
+        cpuMs += cpu;
+    }
+    state.counters["peak_MiB"] = benchmark::Counter(peakKiB / 1024, benchmark::Counter::kAvgIterations);
+    state.counters["open_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(FirstOpen, read, "read")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FirstOpen, bind, "bind")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

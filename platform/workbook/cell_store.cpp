@@ -21,17 +21,21 @@ CellStore::CellStore() { FormatIndex(CellFormat{}); }
 
 const StoredCell* CellStore::Find(int row, int column) const {
     const Row* cells = RowIfAny(row);
-    if (!cells || cells->empty()) return nullptr;
+    return cells ? FindIn(*cells, column) : nullptr;
+}
+
+const StoredCell* CellStore::FindIn(const Row& cells, int column) {
+    if (cells.empty()) return nullptr;
     // Columns rise by at least one from cell to cell, so the cell of `column` lies no further
     // than column - first places from the front, and exactly there in a row without gaps.
-    int offset = column - cells->front().column;
+    int offset = column - cells.front().column;
     if (offset < 0) return nullptr;
-    auto bound = std::min(cells->size(), static_cast<std::size_t>(offset) + 1);
-    const StoredCell& farthest = (*cells)[bound - 1];
+    auto bound = std::min(cells.size(), static_cast<std::size_t>(offset) + 1);
+    const StoredCell& farthest = cells[bound - 1];
     if (farthest.column == column) return &farthest;
-    auto end = cells->begin() + static_cast<std::ptrdiff_t>(bound - 1);
-    auto cell = std::lower_bound(cells->begin(), end, column,
-                                 [](const StoredCell& c, int wanted) { return c.column < wanted; });
+    auto end = cells.begin() + static_cast<std::ptrdiff_t>(bound - 1);
+    auto cell =
+        std::lower_bound(cells.begin(), end, column, [](const StoredCell& c, int wanted) { return c.column < wanted; });
     return cell != end && cell->column == column ? &*cell : nullptr;
 }
 
@@ -64,8 +68,8 @@ std::pair<int, int> CellStore::RowExtent(int row) const {
 
 int CellStore::NextRowWithValue(int row, int column) const {
     int found = 0;
-    ForEachRow(*this, row + 1, lastRow_, [&](int r, const Row&) {
-        const StoredCell* cell = Find(r, column);
+    ForEachRow(*this, row + 1, LastRow(), [&](int r, const Row& cells) {
+        const StoredCell* cell = FindIn(cells, column);
         if (cell && cell->kind != ValueKind::Empty) found = r;
         return found != 0;
     });
@@ -73,9 +77,15 @@ int CellStore::NextRowWithValue(int row, int column) const {
 }
 
 int CellStore::LastColumn() const {
-    int column = kMaxColumns;
-    while (column > 0 && columnCells_[column] == 0) --column;
-    return column;
+    int column = static_cast<int>(columnCells_.size()) - 1;
+    while (column > 0 && columnCells_[static_cast<std::size_t>(column)] == 0) --column;
+    return std::max(column, 0);
+}
+
+std::size_t CellStore::HeldRows() const {
+    std::size_t rows = 0;
+    for (const Block& block : blocks_) rows += block.size();
+    return rows;
 }
 
 void CellStore::SetValue(const Area& area, const CellValue& value) {
@@ -107,7 +117,7 @@ void CellStore::ClearValues(const Area& area) {
         DropIfEmpty(cells);
         return false;
     });
-    FindLastRow();
+    DropEmptyEnds(area.top, area.bottom);
     CollectGarbage();
 }
 
@@ -118,7 +128,7 @@ void CellStore::EditFormats(const Area& area, const std::function<void(CellForma
             edit(format, r, column);
             cell.format = FormatIndex(format);
         });
-    FindLastRow();
+    DropEmptyEnds(area.top, area.bottom);
 }
 
 std::uint32_t CellStore::FormatIndex(const CellFormat& format) {
@@ -149,17 +159,14 @@ void CellStore::PutBlank(int row, int column, std::uint32_t format) {
     cell.format = format;
 }
 
-const CellStore::Row* CellStore::RowIfAny(int row) const {
-    if (row < 1 || row > lastRow_) return nullptr;
-    const Block* block = blocks_[BlockOf(row)].get();
-    return block ? &(*block)[PlaceInBlock(row)] : nullptr;
-}
-
 CellStore::Row& CellStore::MakeRow(int row) {
-    std::size_t index = BlockOf(row);
+    std::size_t index = BlockOf(row), place = PlaceInBlock(row);
     if (index >= blocks_.size()) blocks_.resize(index + 1);
-    if (!blocks_[index]) blocks_[index] = std::make_unique<Block>();
-    return (*blocks_[index])[PlaceInBlock(row)];
+    Block& block = blocks_[index];
+    // Rows mostly come one after another: the next one joins the block's end.
+    if (place == block.size()) block.emplace_back();
+    else if (place > block.size()) block.resize(place + 1);
+    return block[place];
 }
 
 StoredCell& CellStore::Slot(int row, int column) {
@@ -175,20 +182,22 @@ StoredCell& CellStore::Slot(int row, int column) {
             if (before) cells.reserve(std::max<std::size_t>(before->size(), 1));
             else cells.reserve(std::max<std::size_t>(1, cells.size() * (cells.size() < kQuickGrowthCells ? 4 : 2)));
         }
-        ++columnCells_[column];
-        lastRow_ = std::max(lastRow_, row);
+        CountCell(column);
         lastPutRow_ = row;
         return cells.emplace_back(added);
     }
     auto at = FirstFrom(cells, column);
     if (at->column == column) return *at;
-    ++columnCells_[column];
+    CountCell(column);
     return *cells.insert(at, added);
 }
 
 template <class F>
 void CellStore::EditRow(int row, int left, int right, F&& edit) {
-    Row& cells = RowAt(row);
+    // A row not held is given room only when the edit leaves a cell in it.
+    Row* held = RowIn(*this, row);
+    const Row none;
+    const Row& cells = held ? *held : none;
     auto first = FirstFrom(cells, left);
     auto end = FirstFrom(cells, right + 1);
     edited_.clear();
@@ -203,33 +212,33 @@ void CellStore::EditRow(int row, int left, int right, F&& edit) {
         edit(cell, column);
         if (cell.IsDefault()) continue;
         edited_.push_back(cell);
-        ++columnCells_[column];
+        CountCell(column);
     }
+    if (!held && edited_.empty()) return;
     // The cells of the area take the place of those it held.
-    std::size_t at = static_cast<std::size_t>(first - cells.begin());
-    cells.erase(first, end);
-    cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), edited_.begin(), edited_.end());
-    if (!cells.empty()) lastRow_ = std::max(lastRow_, row);
-    DropIfEmpty(cells);
+    auto at = first - cells.begin(), count = end - first;
+    Row& target = held ? *held : RowAt(row);
+    target.erase(target.begin() + at, target.begin() + at + count);
+    target.insert(target.begin() + at, edited_.begin(), edited_.end());
+    DropIfEmpty(target);
 }
 
 void CellStore::DropIfEmpty(Row& cells) {
     if (cells.empty()) Row().swap(cells);
 }
 
-void CellStore::FindLastRow() {
-    while (lastRow_ > 0) {
-        const Block* block = blocks_[BlockOf(lastRow_)].get();
-        int before = static_cast<int>(BlockOf(lastRow_)) * kBlockRows; // the row before the block
-        if (!block) {
-            lastRow_ = before;
-            continue;
-        }
-        while (lastRow_ > before && (*block)[PlaceInBlock(lastRow_)].empty()) --lastRow_;
-        if (lastRow_ > before) break;
+void CellStore::DropEmptyEnds(int top, int bottom) {
+    if (blocks_.empty()) return;
+    std::size_t first = BlockOf(std::clamp(top, 1, kMaxRows));
+    std::size_t last = std::min(BlockOf(std::clamp(bottom, 1, kMaxRows)), blocks_.size() - 1);
+    for (std::size_t index = first; index <= last; ++index) {
+        Block& block = blocks_[index];
+        while (!block.empty() && block.back().empty()) block.pop_back();
+        // A block much emptied gives back its room; one without cells holds none.
+        if (block.capacity() > 2 * block.size()) block.shrink_to_fit();
     }
-    // Blocks after the last row's hold no cell, including those made for rows left empty.
-    blocks_.resize(lastRow_ == 0 ? 0 : BlockOf(lastRow_) + 1);
+    while (!blocks_.empty() && blocks_.back().empty()) blocks_.pop_back();
+    if (blocks_.capacity() > 2 * blocks_.size()) blocks_.shrink_to_fit();
 }
 
 void CellStore::SetText(StoredCell& cell, std::string_view text) {
@@ -256,7 +265,7 @@ void CellStore::CollectGarbage() {
     if (garbage_ < std::max(kGarbageToCollect, texts_.size() / 2)) return;
     std::string kept;
     kept.reserve(texts_.size() - garbage_);
-    ForEachRow(*this, 1, lastRow_, [&](int, Row& cells) {
+    ForEachRow(*this, 1, LastRow(), [&](int, Row& cells) {
         for (StoredCell& cell : cells)
             if (cell.kind == ValueKind::Text) {
                 std::string_view text = TextOf(cell);

@@ -2,18 +2,18 @@
 // The cells of one sheet, kept sparsely: each row a vector of the cells it holds in column
 // order. A cell is 16 bytes: its value (a text as its place in the sheet's text buffer), the
 // number of its format in the sheet's format table and its column. Rows are reached directly
-// by number through blocks of consecutive rows, a block made only once one of its rows holds a
-// cell. Memory thus follows the cells that exist wherever they lie, a full sheet costs a few
-// allocations per row rather than one per cell, and a cell is found without a search of rows.
+// by number through blocks of consecutive rows, each block holding room for its rows only up to
+// the last one that holds a cell. Memory thus follows the cells that exist wherever they lie, a
+// sheet of a few cells costs about what they do, a full sheet a few allocations per row rather
+// than one per cell, and a cell is found without a search of rows.
 //
 // Kept tidy after every change: no cell is kept that is empty and unformatted, a row without
-// cells holds no memory, and the last row holding a cell is known, so the used extent is known
-// without a walk over the cells. Rows are 1 .. kMaxRows and columns 1 .. kMaxColumns.
+// cells holds no memory, a block ends in a row holding a cell and the blocks end in a block
+// holding one, so the used extent is known without a walk over the cells. Rows are
+// 1 .. kMaxRows and columns 1 .. kMaxColumns.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,8 +63,12 @@ public:
     std::size_t FormatCount() const { return formats_.size(); }
 
     // The last row and column holding a cell; 0 when there is none.
-    int LastRow() const { return lastRow_; }
+    int LastRow() const {
+        return blocks_.empty() ? 0 : static_cast<int>((blocks_.size() - 1) * kBlockRows + blocks_.back().size());
+    }
     int LastColumn() const;
+    // The rows given room in blocks, with or without cells: what reaching rows by number costs.
+    std::size_t HeldRows() const;
 
     // Calls f(row, column, cell) on every cell that is not empty and unformatted, row by row.
     template <class F>
@@ -101,34 +105,49 @@ public:
 private:
     // The cells of one row that are not empty and unformatted, by column.
     using Row = std::vector<StoredCell>;
-    // Rows 1 + k * kBlockRows .. (k + 1) * kBlockRows are block k.
+    // Rows 1 + k * kBlockRows .. (k + 1) * kBlockRows are block k, held from its first row up
+    // to its last row holding a cell; a block without cells holds none.
     static constexpr int kBlockRows = 256;
-    using Block = std::array<Row, kBlockRows>;
+    using Block = std::vector<Row>;
 
     static std::size_t BlockOf(int row) { return static_cast<std::size_t>(row - 1) / kBlockRows; }
     static std::size_t PlaceInBlock(int row) { return static_cast<std::size_t>(row - 1) % kBlockRows; }
 
-    // Calls f(row, cells) on each row of top .. bottom that has a block, its cells possibly
-    // none, top to bottom, until f returns true. `Self` is CellStore or const CellStore.
+    // Calls f(row, cells) on each row of top .. bottom that a block holds, its cells possibly
+    // none, top to bottom, until f returns true; f leaves the blocks as they are. `Self` is
+    // CellStore or const CellStore.
     template <class Self, class F>
     static void ForEachRow(Self& self, int top, int bottom, F&& f) {
-        int last = std::min(bottom, self.lastRow_);
+        int last = std::min(bottom, self.LastRow());
         for (int row = std::max(top, 1); row <= last;) {
-            auto* block = self.blocks_[BlockOf(row)].get();
-            int blockEnd = std::min(last, static_cast<int>(BlockOf(row) + 1) * kBlockRows);
-            if (block)
-                for (; row <= blockEnd; ++row)
-                    if (f(row, (*block)[PlaceInBlock(row)])) return;
+            std::size_t index = BlockOf(row);
+            int blockEnd = std::min(last, static_cast<int>(index + 1) * kBlockRows);
+            if (index < self.blocks_.size()) {
+                auto& block = self.blocks_[index];
+                for (std::size_t place = PlaceInBlock(row), held = block.size(); row <= blockEnd && place < held;
+                     ++row, ++place)
+                    if (f(row, block[place])) return;
+            }
             row = blockEnd + 1;
         }
     }
 
-    // The cells of the row; null when its block does not exist.
-    const Row* RowIfAny(int row) const;
-    // The row, its block created when there is none yet.
+    // The cell of `column` among the row's cells, or null.
+    static const StoredCell* FindIn(const Row& cells, int column);
+    // The cells of the row; null when no block holds it. `Self` is CellStore or const CellStore.
+    template <class Self>
+    static auto RowIn(Self& self, int row) -> decltype(self.blocks_.front().data()) {
+        std::size_t index = BlockOf(row); // beyond every block for rows below 1
+        if (index >= self.blocks_.size()) return nullptr;
+        auto& block = self.blocks_[index];
+        std::size_t place = PlaceInBlock(row);
+        return place < block.size() ? block.data() + place : nullptr;
+    }
+    const Row* RowIfAny(int row) const { return RowIn(*this, row); }
+    // The row, its block made or lengthened to hold it when it does not.
     Row& RowAt(int row) {
-        std::size_t index = BlockOf(row);
-        return index < blocks_.size() && blocks_[index] ? (*blocks_[index])[PlaceInBlock(row)] : MakeRow(row);
+        Row* cells = RowIn(*this, row);
+        return cells ? *cells : MakeRow(row);
     }
     Row& MakeRow(int row);
     // The cell at (row, column), created empty when there is none.
@@ -139,8 +158,16 @@ private:
     void EditRow(int row, int left, int right, F&& edit);
     // Frees the row's memory when it holds no cell.
     static void DropIfEmpty(Row& cells);
-    // Brings the last row back to the last one holding a cell, and drops the blocks after it.
-    void FindLastRow();
+    // Counts a cell added to the column.
+    void CountCell(int column) {
+        auto index = static_cast<std::size_t>(column);
+        if (index >= columnCells_.size()) columnCells_.resize(index + 1);
+        ++columnCells_[index];
+    }
+    // Lets the blocks of the rows top .. bottom, some of whose rows may have lost their cells,
+    // end in a row holding a cell or hold none, and the blocks end in one holding a cell. Each
+    // turn drops one row or one block.
+    void DropEmptyEnds(int top, int bottom);
     void SetText(StoredCell& cell, std::string_view text);
     void SetNumber(StoredCell& cell, ValueKind kind, double value);
     // Empties the cell's value; its text becomes garbage in the text buffer.
@@ -148,13 +175,12 @@ private:
     // Copies the texts in use to a new buffer once the garbage outweighs them.
     void CollectGarbage();
 
-    // Block k at index k, null until one of its rows is given a cell; reaches at least the
-    // block of the last row.
-    std::vector<std::unique_ptr<Block>> blocks_;
-    int lastRow_ = 0;    // the last row holding a cell; 0 when there is none
+    // Block k at index k, up to the block of the last row.
+    std::vector<Block> blocks_;
     int lastPutRow_ = 0; // the row a cell was last added to at its end
-    // The number of cells each column holds, by column number.
-    std::array<std::uint32_t, kMaxColumns + 1> columnCells_{};
+    // The number of cells each column holds, by column number, up to the last column a cell
+    // was added to.
+    std::vector<std::uint32_t> columnCells_;
     // EditRow's cells of the area, kept for its next call.
     Row edited_;
     std::string texts_;       // the cells' texts one after another

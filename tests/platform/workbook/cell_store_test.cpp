@@ -1,11 +1,18 @@
 // The compact cell storage: overwriting and compacting texts leaves the other cells alone,
-// and the used extent shrinks as cells are emptied.
+// the used extent shrinks as cells are emptied, and rows are given room only where cells are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <random>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/number_text.h"
 #include "platform/workbook/cell_store.h"
 
 namespace xl::detail {
@@ -167,6 +174,167 @@ TEST(CellStoreTest, EveryColumnOfARowWithGapsIsFoundOrNot) {
     for (int column = 0; column <= kMaxColumns + 1; ++column) {
         const StoredCell* cell = cells.Find(7, column);
         EXPECT_EQ(cell ? cell->column : 0, columns.count(column) ? column : 0) << column;
+    }
+}
+
+// Rows are held in blocks of 256 from the first row of a block up to its last row with a cell:
+// an edit that leaves rows empty gives them no room, and emptied rows give theirs back.
+TEST(CellStoreTest, RowsAreHeldOnlyUpToTheLastCellOfTheirBlock) {
+    CellStore cells;
+    const Area tall{1, 1, kMaxRows, 3};
+    std::size_t heldWhileEditing = 0;
+    cells.EditFormats(tall,
+                      [&](CellFormat&, int, int) { heldWhileEditing = std::max(heldWhileEditing, cells.HeldRows()); });
+    cells.SetValue(tall, CellValue());
+    cells.ClearValues(tall);
+    EXPECT_EQ(heldWhileEditing, 0u);
+    EXPECT_EQ(cells.HeldRows(), 0u);
+    EXPECT_EQ(cells.LastRow(), 0);
+
+    cells.SetValue(Area{1, 1, 1, 1}, CellValue(1));
+    cells.SetValue(Area{kMaxRows, 1, kMaxRows, 1}, CellValue(2));
+    const std::size_t far = 1 + 256; // row 1, and the last block up to the last row
+    EXPECT_EQ(cells.HeldRows(), far);
+
+    // Filled and emptied between the two, by values and by formats.
+    const Area between{2, 1, kMaxRows - 1, 2};
+    cells.SetValue(between, CellValue("x"));
+    EXPECT_EQ(cells.HeldRows(), std::size_t{kMaxRows});
+    cells.ClearValues(between);
+    EXPECT_EQ(cells.HeldRows(), far);
+    cells.EditFormats(between, [](CellFormat& f, int, int) { f.fontTwips = 440; });
+    cells.EditFormats(between, [](CellFormat& f, int, int) { f = CellFormat{}; });
+    EXPECT_EQ(cells.HeldRows(), far);
+
+    // Emptied from the last row up to a row inside a block, that block ends at the row.
+    cells.SetValue(Area{300, 2, 300, 2}, CellValue(3));
+    cells.ClearValues(Area{kMaxRows, 1, kMaxRows, 1});
+    EXPECT_EQ(cells.LastRow(), 300);
+    EXPECT_EQ(cells.HeldRows(), 1u + (300 - 256));
+    EXPECT_EQ(cells.Value(1, 1), CellValue(1));
+}
+
+// Random edits at and around block bounds, compared after each with a plain map of the cells:
+// values, formats, the order of visits, the extent, the next value down a column and the rows
+// held.
+TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
+    struct Cell {
+        CellValue value;
+        bool large = false; // formatted with a large font
+    };
+    using Place = std::pair<int, int>;
+    std::map<Place, Cell> model;
+    CellStore cells;
+    CellFormat largeFormat;
+    largeFormat.fontTwips = 440;
+    const std::uint32_t large = cells.FormatIndex(largeFormat);
+
+    std::mt19937 random(54321);
+    auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+    const int rowBases[] = {1, 256, 512, 40000, kMaxRows - 255, kMaxRows};
+    const int columns[] = {1, 2, 3, 255, kMaxColumns};
+    auto row = [&] { return std::clamp(pick(rowBases) + static_cast<int>(random() % 5) - 2, 1, kMaxRows); };
+    auto rows = [&](bool tall) {
+        int top = row(), bottom = tall ? row() : std::min(top + static_cast<int>(random() % 3), kMaxRows);
+        return std::minmax(top, bottom);
+    };
+    auto area = [&](bool tall, bool wide) {
+        auto [top, bottom] = rows(tall);
+        int left = pick(columns), right = std::min(left + static_cast<int>(random() % 3), kMaxColumns);
+        if (wide) left = 1, right = kMaxColumns;
+        return Area{top, left, bottom, right};
+    };
+    auto eachCell = [](const Area& a, auto&& f) {
+        for (int r = a.top; r <= a.bottom; ++r)
+            for (int c = a.left; c <= a.right; ++c) f(Place{r, c});
+    };
+    auto tidy = [&](const Place& place) {
+        auto it = model.find(place);
+        if (it != model.end() && it->second.value.IsEmpty() && !it->second.large) model.erase(it);
+    };
+    auto setCell = [&](const Place& place, const CellValue& value, std::optional<bool> largeFont) {
+        Cell& cell = model[place];
+        cell.value = value;
+        if (largeFont) cell.large = *largeFont;
+        tidy(place);
+    };
+
+    for (int step = 0; step < 3000; ++step) {
+        const int op = static_cast<int>(random() % 8);
+        const CellValue value = random() % 2 ? CellValue(step) : CellValue("t" + rt::CStr(step));
+        const int r = row(), c = pick(columns);
+        switch (op) {
+        case 0:
+        case 1: {
+            Area a = area(false, false);
+            cells.SetValue(a, value);
+            eachCell(a, [&](const Place& p) { setCell(p, value, std::nullopt); });
+            break;
+        }
+        case 2: {
+            Area a = area(random() % 2, random() % 4 == 0);
+            cells.ClearValues(a);
+            for (auto it = model.lower_bound({a.top, 0}); it != model.end() && it->first.first <= a.bottom; ++it)
+                if (it->first.second >= a.left && it->first.second <= a.right) it->second.value = CellValue();
+            std::erase_if(model, [](const auto& kv) { return kv.second.value.IsEmpty() && !kv.second.large; });
+            break;
+        }
+        case 3:
+        case 4: { // formats set on a few rows, or taken off a tall area
+            const bool largeFont = op == 3;
+            Area a = area(!largeFont, false);
+            cells.EditFormats(a, [&](CellFormat& f, int, int) { f = largeFont ? largeFormat : CellFormat{}; });
+            if (largeFont) eachCell(a, [&](const Place& p) { model[p].large = true; });
+            else
+                for (auto it = model.lower_bound({a.top, 0}); it != model.end() && it->first.first <= a.bottom;) {
+                    auto next = std::next(it);
+                    if (it->first.second >= a.left && it->first.second <= a.right) {
+                        it->second.large = false;
+                        tidy(it->first);
+                    }
+                    it = next;
+                }
+            break;
+        }
+        case 5:
+            if (value.IsText()) cells.PutText(r, c, large, value.Text());
+            else cells.PutNumber(r, c, large, ValueKind::Integer, step);
+            setCell({r, c}, value, true);
+            break;
+        case 6:
+            cells.PutBlank(r, c, large);
+            setCell({r, c}, CellValue(), true);
+            break;
+        case 7:
+            cells.PutBlank(r, c, 0); // a blank without a format empties the cell, keeping its format
+            setCell({r, c}, CellValue(), std::nullopt);
+            break;
+        }
+
+        using Visit = std::tuple<int, int, CellValue, bool>;
+        std::vector<Visit> visited, expected;
+        cells.ForEach([&](int vr, int vc, const StoredCell& cell) {
+            visited.emplace_back(vr, vc, cells.ValueOf(cell), cells.FormatOf(cell.format).fontTwips == 440);
+        });
+        int lastRow = 0, lastColumn = 0;
+        std::map<int, int> heldInBlock; // block -> rows held in it
+        for (const auto& [place, cell] : model) {
+            expected.emplace_back(place.first, place.second, cell.value, cell.large);
+            lastRow = place.first;
+            lastColumn = std::max(lastColumn, place.second);
+            heldInBlock[(place.first - 1) / 256] = (place.first - 1) % 256 + 1;
+        }
+        std::size_t held = 0;
+        for (const auto& [block, count] : heldInBlock) held += static_cast<std::size_t>(count);
+        int below = 0;
+        for (auto it = model.upper_bound({r, kMaxColumns}); it != model.end() && !below; ++it)
+            if (it->first.second == c && !it->second.value.IsEmpty()) below = it->first.first;
+
+        ASSERT_EQ(visited, expected) << "step " << step;
+        ASSERT_EQ(cells.LastRow(), lastRow) << "step " << step;
+        ASSERT_EQ(cells.LastColumn(), lastColumn) << "step " << step;
+        ASSERT_EQ(cells.HeldRows(), held) << "step " << step;
+        ASSERT_EQ(cells.NextRowWithValue(r, c), below) << "step " << step << " row " << r << " column " << c;
     }
 }
 

@@ -158,8 +158,11 @@ TEST_F(ObjectModelTest, EndDownStopsWhereTheSpreadsheetStops) {
         EXPECT_EQ(end->Row(), c.to) << c.from;
         EXPECT_EQ(end->Column(), 2) << c.from;
     }
+    // The used part of the sheet reaches the last row holding a value or a format, and no further.
+    EXPECT_EQ(ws->UsedRange()->Address().bottom, 65536);
     ws->Range("B65536")->ClearContents();
     EXPECT_EQ(ws->Cells(9, 2)->End(xlDown)->Row(), 65536);
+    EXPECT_EQ(ws->UsedRange()->Address().bottom, 10);
     EXPECT_EQ(ErrorOf([&] { ws->Cells(1, 2)->End(-4162); }), rt::errApplication);
 }
 
