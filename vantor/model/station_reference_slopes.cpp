@@ -59,7 +59,7 @@ std::string StationReferenceSlopes::LossNotice(const Outcome& outcome) {
     if (outcome.lost.empty()) return {};
     std::string text = "基準勾配のあった次の測点はなくなりました：";
     for (std::size_t k = 0; k < outcome.lost.size(); ++k) text += (k ? "、" : "") + rt::CStr(outcome.lost[k]);
-    return text;
+    return text + "。必要なら横断勾配入力画面で近くの測点に入力し直してください。";
 }
 
 } // namespace 縦断bus

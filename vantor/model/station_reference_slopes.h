@@ -25,7 +25,7 @@ public:
     // reference the station holds itself stays.
     Outcome GiveBackToCurrentList() const;
 
-    // The stations whose reference slopes are gone; empty when none is.
+    // The stations whose reference slopes are gone, with what the user may do; empty when none is.
     static std::string LossNotice(const Outcome& outcome);
 
 private:

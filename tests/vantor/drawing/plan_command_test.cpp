@@ -121,7 +121,8 @@ TEST_F(PlanCommand, TellsOfLostWidthsAndReferenceSlopesFirst) {
     forms::script::Reset();
     screen.作図平面_Click();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"幅のあった次の測点はなくなりました：20\n"
-                                                    "基準勾配のあった次の測点はなくなりました：20",
+                                                    "基準勾配のあった次の測点はなくなりました：20"
+                                                    "。必要なら横断勾配入力画面で近くの測点に入力し直してください。",
                                                     kAddedStations}));
     EXPECT_TRUE(forms::Get<横断勾配入力画面>().Visible());
 }
@@ -245,7 +246,10 @@ TEST_F(RoadWithReferenceSlopes, ReferencesStayThroughRerunsAndTheSlopesBetweenFo
         {"20", {}, nullptr},
         {"30", {{30, -1, 1}, {100, 3, -3}}, nullptr},
         {"30", {}, nullptr},
-        {"20", {}, "基準勾配のあった次の測点はなくなりました：30"},
+        {"20",
+         {},
+         "基準勾配のあった次の測点はなくなりました：30"
+         "。必要なら横断勾配入力画面で近くの測点に入力し直してください。"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(std::string("interval ") + run.interval);

@@ -251,7 +251,10 @@ TEST_F(AlignmentRun, ReferenceSlopesStayOnTheirStationsThroughThePlanCommand) {
         const char* loss;
         int stations;
     } runs[] = {
-        {"20", "基準勾配のあった次の測点はなくなりました：30、70.03", 15},
+        {"20",
+         "基準勾配のあった次の測点はなくなりました：30、70.03"
+         "。必要なら横断勾配入力画面で近くの測点に入力し直してください。",
+         15},
         {"20", "", 15},
         {"40", "", 12},
     };

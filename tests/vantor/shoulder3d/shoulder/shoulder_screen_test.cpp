@@ -136,7 +136,8 @@ TEST_F(ShoulderScreen, ReferenceSlopesKeepToTheirStationsWhenTheListIsRebuilt) {
     Screen();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("測点が変わりました"), std::string::npos) << Messages()[0];
-    EXPECT_NE(Messages()[0].find("\n基準勾配のあった次の測点はなくなりました：60"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("\n基準勾配のあった次の測点はなくなりました：60。"), std::string::npos)
+        << Messages()[0];
     ASSERT_EQ(tatedata(2, 1), 50.0f);
     EXPECT_EQ(yokodata(2, 4), -4.0f);
     EXPECT_EQ(yokodata(2, 7), 4.0f);
