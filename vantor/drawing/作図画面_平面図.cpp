@@ -128,8 +128,7 @@ void 作図画面::作図平面_Click() {
     }
     const PreparedStationList prepared = PrepareStationList(stationListSettings);
     if (!prepared.rebuilt) return;
-    if (const std::string loss = StationWidths::LossNotice(prepared.widths); !loss.empty())
-        forms::MsgBox(loss, forms::vbInformation);
+    if (const std::string loss = LossNotice(prepared); !loss.empty()) forms::MsgBox(loss, forms::vbInformation);
     if (!prepared.profileComputed) return;
     forms::Get<横断勾配入力画面>();
     forms::MsgBox(kAddedStationsMessage);

@@ -3,15 +3,13 @@
 #include "platform/runtime/number_text.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
+#include "vantor/model/station_match.h"
 
-#include <cmath>
 #include <utility>
 
 namespace 縦断bus {
 
 namespace {
-
-constexpr double kSameStation = 0.04; // metres: stations this close are one in the rebuilt list
 
 bool HasWidth(const std::array<float, 10>& widths) {
     for (int c = 1; c <= 9; ++c)
@@ -31,16 +29,6 @@ StationWidths StationWidths::Take() {
     return taken;
 }
 
-const StationWidths::Row* StationWidths::Nearest(float station) const {
-    const Row* nearest = nullptr;
-    for (const Row& row : rows_) {
-        const double distance = std::fabs(double(row.station) - station);
-        if (distance <= kSameStation && (!nearest || distance < std::fabs(double(nearest->station) - station)))
-            nearest = &row;
-    }
-    return nearest;
-}
-
 StationWidths StationWidths::Of(std::vector<Row> rows) {
     StationWidths given;
     given.rows_ = std::move(rows);
@@ -48,17 +36,18 @@ StationWidths StationWidths::Of(std::vector<Row> rows) {
 }
 
 StationWidths::Outcome StationWidths::GiveToCurrentList() const {
-    Outcome outcome;
-    std::vector<bool> given(rows_.size(), false);
+    std::vector<float> stations;
+    for (const Row& row : rows_) stations.push_back(row.station);
+    StationMatch match(std::move(stations));
     for (int i = 1; i <= sokutensuu; ++i) {
         const float station = tatedata(i, tate_col::kStation);
-        const Row* from = station == kEmpty ? nullptr : Nearest(station);
-        for (int c = 1; c <= 9; ++c) rokatadata(i, c) = from ? from->widths[c] : 0;
+        const auto from = station == kEmpty ? std::nullopt : match.Find(station);
+        for (int c = 1; c <= 9; ++c) rokatadata(i, c) = from ? rows_[*from].widths[c] : 0;
         rokatadata(i, rokata_col::kStation) = station == kEmpty ? 0 : station;
-        if (from) given[from - rows_.data()] = true;
     }
+    Outcome outcome;
     for (std::size_t r = 0; r < rows_.size(); ++r)
-        if (!given[r] && HasWidth(rows_[r].widths)) outcome.lost.push_back(rows_[r]);
+        if (!match.Found(r) && HasWidth(rows_[r].widths)) outcome.lost.push_back(rows_[r]);
     return outcome;
 }
 

@@ -38,7 +38,6 @@ public:
     static std::string LossNotice(const Outcome& outcome);
 
 private:
-    const Row* Nearest(float station) const;
     std::vector<Row> rows_;
 };
 

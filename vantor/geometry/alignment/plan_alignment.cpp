@@ -15,14 +15,22 @@ namespace 縦断bus {
 PreparedStationList PrepareStationList(const StationListSettings& settings) {
     PreparedStationList prepared;
     if (!ComputePlanAlignment()) return prepared;
-    const StationWidths taken = StationWidths::Take();
+    const StationWidths widths = StationWidths::Take();
+    const StationReferenceSlopes references = StationReferenceSlopes::Take();
     if (!tsuikasokuten(settings.regularStations, settings.interval)) return prepared;
     prepared.rebuilt = true;
-    prepared.widths = taken.CarryToCurrentList();
+    prepared.widths = widths.CarryToCurrentList();
+    prepared.references = references.GiveBackToCurrentList();
     prepared.profileComputed = keisantate() != ProfileOutcome::Stopped;
     hyoujitate();
     if (!prepared.profileComputed) TellProfileStopped();
     return prepared;
+}
+
+std::string LossNotice(const PreparedStationList& prepared) {
+    const std::string widths = StationWidths::LossNotice(prepared.widths);
+    const std::string references = StationReferenceSlopes::LossNotice(prepared.references);
+    return widths.empty() || references.empty() ? widths + references : widths + "\n" + references;
 }
 
 bool ComputePlanAlignment() {

@@ -1,20 +1,26 @@
 #pragma once
 // The plan command in two steps, which callers compose: the station list prepared (the
-// alignment with its sheet output, the list rebuilt with the shoulder offset widths carried to
-// their stations, the profile over it and its grid), then every station placed on the plan.
+// alignment with its sheet output, the list rebuilt with the shoulder offset widths and the
+// reference slopes carried to their stations, the profile over it and its grid), then every
+// station placed on the plan.
 // Each step runs only once the one before has succeeded. The cross slopes (keisanyokokoubai)
 // are left to be computed for the new list.
 #include "vantor/model/drawing_settings.h"
+#include "vantor/model/station_reference_slopes.h"
 #include "vantor/model/station_widths.h"
+
+#include <string>
 
 namespace 縦断bus {
 
 struct PreparedStationList {
-    // The alignment was computed and the list rebuilt; `widths` tells what became of the
-    // shoulder offset widths. False when the alignment or the list was refused (told to the
-    // user) or an IP is to be checked, with the list, the profile and the positions as they were.
+    // The alignment was computed and the list rebuilt; `widths` and `references` tell what
+    // became of the shoulder offset widths and the reference slopes. False when the alignment
+    // or the list was refused (told to the user) or an IP is to be checked, with the list, the
+    // profile and the positions as they were.
     bool rebuilt = false;
     StationWidths::Outcome widths;
+    StationReferenceSlopes::Outcome references;
     // The profile over the rebuilt list was computed too, and the stations may be placed;
     // false when it stopped, shown on the warning screen.
     bool profileComputed = false;
@@ -22,6 +28,9 @@ struct PreparedStationList {
 
 // The first step, with the regular stations the drawing screen asks for.
 PreparedStationList PrepareStationList(const StationListSettings& settings);
+
+// The stations whose widths or reference slopes the rebuild lost; empty when none.
+std::string LossNotice(const PreparedStationList& prepared);
 
 // The alignment with the drawing screen's sheet output; true when the later steps may run.
 bool ComputePlanAlignment();

@@ -5,6 +5,7 @@
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
+#include "vantor/model/station_match.h"
 
 #include <array>
 #include <cmath>
@@ -99,18 +100,19 @@ void MergeInto(StationRow& survivor, const StationRow& merged) {
 // again, so a station of the new list without a width takes the one typed at the same station
 // (within the 0.04 m of a merge), lest a rerun lose what the user entered.
 void KeepTypedWidths(std::vector<StationRow>& list, const std::vector<StationRow>& dropped) {
-    for (StationRow& row : list)
-        for (int c : {2, 9}) {
-            if (row.yoko[c] != kEmpty) continue;
-            const StationRow* nearest = nullptr;
-            for (const StationRow& old : dropped) {
-                const double distance = std::fabs(double(old.Station()) - row.Station());
-                if (old.yoko[c] != kEmpty && distance <= 0.04f &&
-                    (!nearest || distance < std::fabs(double(nearest->Station()) - row.Station())))
-                    nearest = &old;
+    for (int c : {2, 9}) {
+        std::vector<const StationRow*> typed;
+        std::vector<float> stations;
+        for (const StationRow& old : dropped)
+            if (old.yoko[c] != kEmpty) {
+                typed.push_back(&old);
+                stations.push_back(old.Station());
             }
-            if (nearest) row.yoko[c] = nearest->yoko[c];
-        }
+        StationMatch match(std::move(stations));
+        for (StationRow& row : list)
+            if (row.yoko[c] == kEmpty)
+                if (const auto from = match.Find(row.Station())) row.yoko[c] = typed[*from]->yoko[c];
+    }
 }
 
 bool Refuse(const std::string& message) {

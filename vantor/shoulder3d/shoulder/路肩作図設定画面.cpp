@@ -100,7 +100,9 @@ void 路肩作図設定画面::keisanipheimen() {
     // The regular stations the drawing screen asks for (none before it has loaded).
     const PreparedStationList prepared = PrepareStationList(stationListSettings);
     if (prepared.profileComputed) PlaceAllStations();
-    const std::string notice = StationWidths::Notice(prepared.widths);
+    std::string notice = StationWidths::Notice(prepared.widths);
+    if (const std::string references = StationReferenceSlopes::LossNotice(prepared.references); !references.empty())
+        notice += (notice.empty() ? "" : "\n") + references;
     if (!notice.empty()) forms::MsgBox(notice, forms::vbInformation);
 }
 

@@ -218,3 +218,63 @@ TEST_F(AlignmentRun, ShoulderWidthsStayOnTheirStationsThroughThePlanCommand) {
     EXPECT_EQ(StationWidths::LossNotice(prepared.widths), "幅のあった次の測点はなくなりました：20");
     EXPECT_TRUE(Messages().empty());
 }
+
+// The plan command gives the reference slopes back to their stations, which the rebuild makes
+// anew (the BC at 50 m, the end at 178.54 m) or merges into a generated one (the surveyed 100 m
+// with the regular station there), in reruns at the same and at another interval. A reference
+// whose station is gone is named; so is one whose station keeps a reference of its own.
+TEST_F(AlignmentRun, ReferenceSlopesStayOnTheirStationsThroughThePlanCommand) {
+    yokodata.Fill(kEmpty);
+    const auto station = [](int row, float metres, float ground, float left, float right) {
+        tatedata(row, 1) = yokodata(row, 5) = metres;
+        tatedata(row, 2) = ground;
+        tatedata(row, 3) = tatedata(row, 4) = kEmpty;
+        yokodata(row, 4) = left;
+        yokodata(row, 7) = right;
+    };
+    sokutensuu = 8;
+    station(1, 0, 10, kEmpty, kEmpty);
+    station(2, 30, kEmpty, 5, 5); // a regular station of an earlier 30 m interval
+    station(3, 50, kEmpty, -4, 4);
+    station(4, 70, 11, 1, kEmpty);
+    station(5, 70.03f, kEmpty, 9, 8); // beside the surveyed 70 m: its left is not put over 70's
+    station(6, 100, 11.5f, 3, -3);
+    station(7, 150, 12, kEmpty, kEmpty);
+    station(8, 178.54f, kEmpty, 2, 2);
+
+    struct Expected {
+        float station, left, right;
+    };
+    const std::vector<Expected> references{{50, -4, 4}, {70, 1, 8}, {100, 3, -3}, {178.54f, 2, 2}};
+    const struct {
+        const char* interval;
+        const char* loss;
+        int stations;
+    } runs[] = {
+        {"20",
+         "基準勾配のあった次の測点はなくなりました：30、70.03"
+         "。必要なら横断勾配入力画面で近くの測点に入力し直してください。",
+         15},
+        {"20", "", 15},
+        {"40", "", 12},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.interval);
+        const PreparedStationList prepared = PrepareStationList({true, run.interval});
+        ASSERT_TRUE(prepared.profileComputed);
+        EXPECT_EQ(sokutensuu, run.stations);
+        EXPECT_EQ(StationReferenceSlopes::LossNotice(prepared.references), run.loss);
+        EXPECT_EQ(LossNotice(prepared), run.loss);
+        std::vector<Expected> found;
+        for (int i = 1; i <= sokutensuu; ++i)
+            if (yokodata(i, 4) != kEmpty || yokodata(i, 7) != kEmpty)
+                found.push_back({tatedata(i, 1), yokodata(i, 4), yokodata(i, 7)});
+        ASSERT_EQ(found.size(), references.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_EQ(found[k].station, references[k].station) << k;
+            EXPECT_EQ(found[k].left, references[k].left) << found[k].station;
+            EXPECT_EQ(found[k].right, references[k].right) << found[k].station;
+        }
+    }
+    EXPECT_TRUE(Messages().empty());
+}

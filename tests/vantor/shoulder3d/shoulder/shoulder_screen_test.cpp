@@ -123,6 +123,27 @@ TEST_F(ShoulderScreen, RebuildTakesTheDrawingScreensRegularStations) {
               (std::vector<std::string>{"0", "B.C 1 (50)", "60", "89.3", "120", "E.C 1 (128.54)", "150", "178.54"}));
 }
 
+// The rebuild at the opening gives the reference slopes back to the stations it makes anew (the
+// BC at 50 m) and names one typed at a station it no longer makes (a regular 60 m).
+TEST_F(ShoulderScreen, ReferenceSlopesKeepToTheirStationsWhenTheListIsRebuilt) {
+    OpenDocument();
+    ipkeisanflg = 1;
+    SetProfile({{0, 10}, {50, kEmpty}, {60, kEmpty}, {150, 13}});
+    for (int r = 1; r <= 4; ++r) tatedata(r, 3) = tatedata(r, 4) = kEmpty;
+    tatedata(1, 3) = 10, tatedata(4, 3) = 13;
+    yokodata(2, 4) = -4, yokodata(2, 7) = 4;
+    yokodata(3, 4) = 1;
+    Screen();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("測点が変わりました"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("\n基準勾配のあった次の測点はなくなりました：60。"), std::string::npos)
+        << Messages()[0];
+    ASSERT_EQ(tatedata(2, 1), 50.0f);
+    EXPECT_EQ(yokodata(2, 4), -4.0f);
+    EXPECT_EQ(yokodata(2, 7), 4.0f);
+    for (int i = 3; i <= sokutensuu; ++i) EXPECT_EQ(yokodata(i, 4), kEmpty) << tatedata(i, 1);
+}
+
 // 読込 after the opening rebuilt the station list: the sheet's rows go to their stations by
 // station value, not by row, and a row whose station is not listed is named.
 TEST_F(ShoulderScreen, ReadingPairsSheetRowsWithStationsByValue) {

@@ -1,0 +1,28 @@
+#include "vantor/model/station_match.h"
+
+#include <cmath>
+#include <utility>
+
+namespace 縦断bus {
+
+namespace {
+
+// Metres, in single precision as the rebuild compares: stations this close are one in the rebuilt list.
+constexpr float kSameStation = 0.04f;
+
+} // namespace
+
+StationMatch::StationMatch(std::vector<float> taken) : taken_(std::move(taken)), found_(taken_.size(), false) {}
+
+std::optional<std::size_t> StationMatch::Find(float station) {
+    std::optional<std::size_t> nearest;
+    for (std::size_t k = 0; k < taken_.size(); ++k) {
+        const double distance = std::fabs(double(taken_[k]) - station);
+        if (distance <= kSameStation && (!nearest || distance < std::fabs(double(taken_[*nearest]) - station)))
+            nearest = k;
+    }
+    if (nearest) found_[*nearest] = true;
+    return nearest;
+}
+
+} // namespace 縦断bus
