@@ -19,29 +19,44 @@ void PutToRest(Pellix& control) {
 
 } // namespace
 
-bool PickSession::Arm(Pellix& control) {
-    if (running_) return false;
-    if (armed_ && armed_ != &control) PutToRest(*armed_);
-    armed_ = &control;
-    ArmPick(control);
-    return true;
+void PickSession::UseControls(const std::vector<Picker>& pickers) {
+    shutokuflg = nullptr;
+    running_ = leaving_ = putAway_ = false;
+    for (const Picker& picker : pickers) {
+        picker.control.OnAcadCmdWait = [this, picker] { OnIdle(picker); };
+        picker.control.SetInterval(500);
+        picker.control.SetEnabled(true);
+    }
 }
 
-PickOutcome PickSession::Pick(Pellix& control, int capacity) {
-    if (running_ || armed_ != &control) return {};
-    running_ = true;
-    PickOutcome outcome = PickPoints(control, capacity, [this] { return Left(); });
-    running_ = false;
-    return outcome;
+void PickSession::Arm(Pellix& control) {
+    if (running_) return;
+    if (shutokuflg && shutokuflg != &control) PutToRest(*shutokuflg);
+    shutokuflg = &control;
+    ArmPick(control);
+}
+
+void PickSession::OnIdle(const Picker& picker) {
+    if (running_) return; // the event of the other control during the pick
+    Pellix& control = picker.control;
+    const bool armed = shutokuflg == &control;
+    if (armed) {
+        running_ = true;
+        PickOutcome outcome = PickPoints(control, picker.capacity, [this] { return Left(); });
+        running_ = false;
+        outcome.left = Left();
+        picker.take(outcome);
+    }
+    if (End(control) && armed && picker.ended) picker.ended();
 }
 
 bool PickSession::End(Pellix& control) {
-    const bool wasArmed = armed_ == &control;
+    const bool wasArmed = shutokuflg == &control;
     // A pick ended by leaving the screen leaves the CAD asking for its point: the cancel goes as
     // keys, which the control types only with its line-by-line typing off.
     if (Left()) control.SetCmdIdle(false);
     DisarmPick(control);
-    if (wasArmed) armed_ = nullptr;
+    if (wasArmed) shutokuflg = nullptr;
     const bool putAway = std::exchange(putAway_, false);
     if (std::exchange(leaving_, false)) {
         screen_.Unload();
@@ -54,12 +69,12 @@ bool PickSession::End(Pellix& control) {
 void PickSession::Leave() {
     if (running_) {
         putAway_ = true;
-        armed_->InterCancel();
+        shutokuflg->InterCancel();
         return;
     }
-    if (!armed_) return;
-    PutToRest(*armed_);
-    armed_ = nullptr;
+    if (!shutokuflg) return;
+    PutToRest(*shutokuflg);
+    shutokuflg = nullptr;
 }
 
 bool PickSession::ReadyToUnload() {
@@ -69,13 +84,8 @@ bool PickSession::ReadyToUnload() {
     }
     leaving_ = true;
     screen_.Hide();
-    armed_->InterCancel();
+    shutokuflg->InterCancel();
     return false;
-}
-
-void PickSession::Forget() {
-    armed_ = nullptr;
-    running_ = leaving_ = putAway_ = false;
 }
 
 } // namespace 縦断bus

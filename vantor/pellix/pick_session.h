@@ -1,16 +1,17 @@
 #pragma once
 // One screen's picks in the CAD through its controls: one control armed at a time, the run of
-// picks in that control's idle event, and the ways the screen is left meanwhile. Leaving the
-// screen (its close box, its return or finish button) puts an armed control back to rest or
-// cancels the point the CAD waits for; unloading the screen during a pick keeps it until the
-// pick's handler has put the CAD and the control back to rest, so no handler runs on a screen or
-// a control that is gone.
-//
-// A screen's idle handler runs:  if (session.Running()) return;  the points of
-// session.Pick(control, n), if any, taken;  if (!session.End(control)) return;  (the screen
-// is gone).
+// picks in that control's idle event, and the ways the screen is left meanwhile. The session
+// takes the idle events of the screen's controls itself: an armed control's event asks for the
+// points and hands the screen the pick's outcome; every event then cancels the CAD and puts the
+// control back to rest, and after a pick the screen runs what it runs once a pick has ended.
+// Leaving the screen (its close box, its return or finish button) puts an armed control back to
+// rest or cancels the point the CAD waits for; unloading the screen during a pick keeps it until
+// the pick has ended, so nothing runs on a screen or a control that is gone.
 #include "vantor/pellix/pellix.h"
 #include "vantor/pellix/point_pick.h"
+
+#include <functional>
+#include <vector>
 
 namespace forms {
 class Form;
@@ -20,40 +21,52 @@ namespace 縦断bus {
 
 class PickSession {
 public:
+    // What a screen does with the picks of one of its controls: `take` gets the outcome of each
+    // pick of up to `capacity` points, before the CAD is cancelled; `ended`, when given, runs
+    // once that pick has ended (the CAD at its prompt, the control at rest), the screen still
+    // loaded.
+    struct Picker {
+        Pellix& control;
+        int capacity;
+        std::function<void(const PickOutcome&)> take;
+        std::function<void()> ended = {};
+    };
+
     explicit PickSession(forms::Form& screen) : screen_(screen) {}
     PickSession(const PickSession&) = delete;
     PickSession& operator=(const PickSession&) = delete;
 
+    // The screen's controls, made afresh, in place of any before (nothing is armed then): each
+    // watches the CAD as the control is placed (enabled, every 500 ms), and its idle event is
+    // the session's, which hands its picks to the screen as its picker says.
+    void UseControls(const std::vector<Picker>& pickers);
+
     // Sets `control` to raise its idle event for a pick; a control armed before is put back to
-    // rest. Refused (false) while a pick runs: the CAD already asks for a point.
-    bool Arm(Pellix& control);
-    bool Armed() const { return armed_ != nullptr; }
-    bool ArmedFor(const Pellix& control) const { return armed_ == &control; }
+    // rest. Nothing while a pick runs: the CAD already asks for a point.
+    void Arm(Pellix& control);
+    bool Armed() const { return shutokuflg != nullptr; }
+    bool ArmedFor(const Pellix& control) const { return shutokuflg == &control; }
     // The CAD is being asked for points in a control's idle event.
     bool Running() const { return running_; }
-    // The screen was left during the running pick: its handler tells and shows nothing.
-    bool Left() const { return leaving_ || putAway_; }
-
-    // In `control`'s idle event: points until the user cancels, `capacity` points are taken or
-    // the screen is left; none when `control` is not the armed one.
-    PickOutcome Pick(Pellix& control, int capacity);
-    // At the end of `control`'s idle event, armed or not: the CAD cancelled and the control put
-    // back to rest; after a pick the screen is shown again unless it was left meanwhile. False
-    // when the screen was unloaded during the pick: it goes now, and the handler does no more.
-    bool End(Pellix& control);
 
     // The screen is put away: an armed control is put back to rest (the CAD was asked nothing),
-    // a running pick is cancelled and ends in its handler, the points taken so far kept.
+    // a running pick is cancelled and ends in its idle event, the points taken so far handed on.
     void Leave();
     // The screen's answer to Unload: true when it may go now; during a pick the screen is hidden,
-    // the pick cancelled, and End unloads it once the pick has ended.
+    // the pick cancelled, and the screen unloaded once the pick has ended.
     bool ReadyToUnload();
-    // The controls were replaced: nothing is armed.
-    void Forget();
 
 private:
+    // A control's idle event: the pick when it is the armed one, then the closing.
+    void OnIdle(const Picker& picker);
+    // The CAD cancelled and the control put back to rest; after a pick the screen is shown again
+    // unless it was left meanwhile. False when the screen was unloaded during the pick: it goes
+    // now.
+    bool End(Pellix& control);
+    bool Left() const { return leaving_ || putAway_; }
+
     forms::Form& screen_;
-    Pellix* armed_ = nullptr;
+    Pellix* shutokuflg = nullptr; // the armed control: the screen's picking flag
     bool running_ = false;
     bool leaving_ = false; // unloaded while picking: goes once the pick has ended
     bool putAway_ = false; // hidden while picking: the pick ends without showing the screen

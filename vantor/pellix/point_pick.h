@@ -16,6 +16,7 @@ struct PickedPoint {
 struct PickOutcome {
     std::vector<PickedPoint> points;
     bool full = false; // stopped because `capacity` points were taken, not by the user's cancel
+    bool left = false; // the screen was left during the pick: it tells and shows nothing
 };
 
 // Sets the control to raise its idle event for the pick; sends nothing to the CAD.

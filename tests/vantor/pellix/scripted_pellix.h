@@ -4,6 +4,8 @@
 // screen makes.
 #include "vantor/pellix/detached_pellix.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -96,7 +98,9 @@ private:
     bool cancelled_ = false;
 };
 
-// A screen's two controls replaced by scripted ones: {Pellix1, Pellix2}.
+// A screen's two controls replaced by scripted ones: {Pellix1, Pellix2}. The screen sets each
+// watching the CAD as a placed control does (enabled, every 500 ms); each has then raised its
+// first idle event, which only puts it to rest, and its records are emptied.
 template <class Screen>
 std::pair<ScriptedPellix&, ScriptedPellix&> ScriptTwoControls(Screen& screen) {
     auto pellix1 = std::make_unique<ScriptedPellix>();
@@ -104,6 +108,14 @@ std::pair<ScriptedPellix&, ScriptedPellix&> ScriptTwoControls(Screen& screen) {
     auto& p1 = *pellix1;
     auto& p2 = *pellix2;
     screen.UsePellix(std::move(pellix1), std::move(pellix2));
+    for (ScriptedPellix* p : {&p1, &p2}) {
+        EXPECT_TRUE(p->enabled);
+        EXPECT_EQ(p->interval, 500);
+        p->Ticks(2);
+        EXPECT_FALSE(p->enabled);
+        p->commands.clear();
+        p->typed.clear();
+    }
     return {p1, p2};
 }
 

@@ -1,7 +1,8 @@
-// A picking screen closed with its close box while the CAD asks for the second point: the pick
-// ends as a cancel ends it (the CAD back at its command prompt, the control at rest, the first
-// point kept), and the screen opened again picks its next points, and only those. 完了 of the
-// IP input screen during a pick ends it the same way before it finishes.
+// Every way out of a pick on every screen that picks, taken while the CAD asks for the third
+// point: the pick ends as a cancel ends it (the CAD back at its command prompt, no control let go
+// while it asks for a point), the two points picked are kept wherever the screen keeps them, the
+// screen is hidden or gone, and the screen opened again picks its next points, and only those.
+#include "watched_pellix.h"
 #include "workflow_fixture.h"
 
 #include "vantor/geometry/coordinates/座標変換.h"
@@ -14,6 +15,8 @@
 
 #include <QWidget>
 
+#include <typeindex>
+
 namespace workflow_test {
 namespace {
 
@@ -21,149 +24,256 @@ using namespace 縦断bus;
 
 using Texts = std::vector<std::string>;
 
-class LeavingAPick : public WorkflowTest {
+// The points the user picks before leaving, and those of the next pick [mm].
+const std::vector<Pick> kFirstPicks{{-2000, 100}, {-3000, 200}};
+const std::vector<Pick> kNextPicks{{-5000, 400}, {-6000, -500}};
+
+// A screen that picks, as the user reaches it.
+struct PickingScreen {
+    std::type_index type;
+    forms::Form& (*open)();
+    void (*pick)(forms::Form&); // arms the pick
+    const PickSession& (*session)(forms::Form&);
+    // The first three points where the screen keeps them (x, y as shown); none while they went
+    // with the screen.
+    std::optional<std::vector<Texts>> (*points)();
+    // kFirstPicks and kNextPicks as the screen keeps them.
+    std::vector<Texts> first, next;
+};
+
+forms::Form* Loaded(const PickingScreen& screen) { return forms::FindForm(screen.type); }
+
+template <class Screen>
+Screen& As(forms::Form& form) {
+    return static_cast<Screen&>(form);
+}
+
+// The first three rows of a grid, columns x and y.
+std::vector<Texts> GridPoints(const forms::FlexGrid& grid, int x) {
+    std::vector<Texts> points;
+    for (int r = 1; r <= 3; ++r) points.push_back({grid.TextMatrix(r, x), grid.TextMatrix(r, x + 1)});
+    return points;
+}
+
+// Points 1 .. 3 of the left side of station 1 of a section point table.
+std::vector<Texts> LeftPoints(const decltype(genkyouhidari)& table) {
+    std::vector<Texts> points;
+    for (int p = 0; p < 3; ++p) points.push_back({table(1, p, 1), table(1, p, 2)});
+    return points;
+}
+
+template <class Screen>
+const PickSession& SessionOf(forms::Form& form) {
+    return As<Screen>(form).Picks();
+}
+
+template <class Editor>
+void PickLeftSide(forms::Form& form) {
+    Editor& editor = As<Editor>(form);
+    editor.左右(0).SetValue(true);
+    editor.受信ボタン_Click();
+}
+
+const std::vector<Texts> kAlignmentShown{{"-2", "0.1"}, {"-3", "0.2"}, {"", ""}};
+const std::vector<Texts> kAlignmentNext{{"-5", "0.4"}, {"-6", "-0.5"}, {"", ""}};
+const std::vector<Texts> kSectionShown{{"2", "0.1"}, {"3", "0.2"}, {"", ""}};
+const std::vector<Texts> kSectionNext{{"5", "0.4"}, {"6", "-0.5"}, {"", ""}};
+
+const PickingScreen kIpInput{typeid(IP入力画面),
+                             []() -> forms::Form& {
+                                 forms::Get<作図画面>().IP入力ボタン_Click();
+                                 return forms::Get<IP入力画面>();
+                             },
+                             [](forms::Form& s) { As<IP入力画面>(s).自動入力_Click(); },
+                             SessionOf<IP入力画面>,
+                             []() -> std::optional<std::vector<Texts>> {
+                                 if (!forms::IsLoaded<IP入力画面>()) return std::nullopt;
+                                 return GridPoints(forms::Get<IP入力画面>().グリッド, 0);
+                             },
+                             kAlignmentShown,
+                             kAlignmentNext};
+
+const PickingScreen kConversion{typeid(座標変換),
+                                []() -> forms::Form& {
+                                    forms::Get<作図画面>().変換ボタン_Click();
+                                    return forms::Get<座標変換>();
+                                },
+                                [](forms::Form& s) { As<座標変換>(s).変換種類_Click(2); }, // the kind 任意の座標値
+                                SessionOf<座標変換>,
+                                []() -> std::optional<std::vector<Texts>> {
+                                    if (!forms::IsLoaded<座標変換>()) return std::nullopt;
+                                    return GridPoints(forms::Get<座標変換>().マス, 1);
+                                },
+                                kAlignmentShown,
+                                kAlignmentNext};
+
+const PickingScreen kExistingGround{typeid(現況横断図),
+                                    []() -> forms::Form& {
+                                        forms::Get<面積計算選択画面>().選択ボタン_Click(0);
+                                        return forms::Get<現況横断図>();
+                                    },
+                                    PickLeftSide<現況横断図>,
+                                    SessionOf<現況横断図>,
+                                    []() -> std::optional<std::vector<Texts>> { return LeftPoints(genkyouhidari); },
+                                    kSectionShown,
+                                    kSectionNext};
+
+const PickingScreen kCutFillLine{typeid(切盛ライン設定画面),
+                                 []() -> forms::Form& {
+                                     forms::Get<面積計算選択画面>().選択ボタン_Click(1);
+                                     return forms::Get<切盛ライン設定画面>();
+                                 },
+                                 PickLeftSide<切盛ライン設定画面>,
+                                 SessionOf<切盛ライン設定画面>,
+                                 []() -> std::optional<std::vector<Texts>> { return LeftPoints(kirimorihidari); },
+                                 kSectionShown,
+                                 kSectionNext};
+
+// How the user leaves the screen while the CAD asks for a point.
+enum class Leaves {
+    Screen,     // the screen is hidden or let go of; the program goes on
+    EveryScreen // every screen goes: the program starts again afterwards
+};
+
+struct WayOut {
+    const char* name; // the test's name
+    const PickingScreen* screen;
+    void (*leave)(forms::Form& screen);
+    Leaves leaves = Leaves::Screen;
+    // What else the way out does once the pick has ended.
+    void (*afterwards)() = nullptr;
+};
+
+void CloseBox(forms::Form& screen) { screen.Window()->close(); }
+void UnloadEveryScreen(forms::Form&) { forms::UnloadAll(); }
+// The main window's close box: the program ends (counted here, where it cannot end the test),
+// and its event loop, left, unloads every screen.
+void EndTheProgram(forms::Form&) {
+    const int ends = forms::script::EndCount();
+    forms::Get<親画面>().Window()->close();
+    ASSERT_EQ(forms::script::EndCount(), ends + 1);
+    forms::UnloadAll();
+}
+
+// clang-format off
+const WayOut kWaysOut[] = {
+    {"IpInput_CloseBox", &kIpInput, CloseBox},
+    {"IpInput_Cancel", &kIpInput, [](forms::Form& s) { As<IP入力画面>(s).キャンセルボタン_Click(); }},
+    {"IpInput_Finish", &kIpInput,
+     [](forms::Form& s) { As<IP入力画面>(s).Toolbar1_ButtonClick(As<IP入力画面>(s).Toolbar1.Buttons("完了")); },
+     Leaves::Screen,
+     [] { // the two points become the alignment's start and end
+         EXPECT_TRUE(forms::Get<作図画面>().Visible());
+         EXPECT_EQ(ipsuu, 0);
+         EXPECT_EQ(std::vector<float>({ipx(0), ipy(0), ipx(1), ipy(1)}),
+                   std::vector<float>({-2000, 100, -3000, 200}));
+     }},
+    {"IpInput_UnloadingEveryScreen", &kIpInput, UnloadEveryScreen, Leaves::EveryScreen},
+    {"IpInput_ProgramEnd", &kIpInput, EndTheProgram, Leaves::EveryScreen},
+
+    {"Conversion_CloseBox", &kConversion, CloseBox},
+    {"Conversion_Return", &kConversion, [](forms::Form& s) { As<座標変換>(s).戻ボタン_Click(); }},
+    {"Conversion_UnloadingEveryScreen", &kConversion, UnloadEveryScreen, Leaves::EveryScreen},
+    {"Conversion_ProgramEnd", &kConversion, EndTheProgram, Leaves::EveryScreen},
+
+    {"ExistingGround_CloseBox", &kExistingGround, CloseBox},
+    {"ExistingGround_Return", &kExistingGround, [](forms::Form& s) { As<現況横断図>(s).Command1_Click(); }},
+    {"ExistingGround_CutFill", &kExistingGround, [](forms::Form& s) { As<現況横断図>(s).切盛ボタン_Click(); }},
+    {"ExistingGround_UnloadingEveryScreen", &kExistingGround, UnloadEveryScreen, Leaves::EveryScreen},
+    {"ExistingGround_ProgramEnd", &kExistingGround, EndTheProgram, Leaves::EveryScreen},
+
+    {"CutFillLine_CloseBox", &kCutFillLine, CloseBox},
+    {"CutFillLine_Return", &kCutFillLine, [](forms::Form& s) { As<切盛ライン設定画面>(s).戻るボタン_Click(); }},
+    {"CutFillLine_Areas", &kCutFillLine, [](forms::Form& s) { As<切盛ライン設定画面>(s).面積表示ボタン_Click(); }},
+    {"CutFillLine_UnloadingEveryScreen", &kCutFillLine, UnloadEveryScreen, Leaves::EveryScreen},
+    {"CutFillLine_ProgramEnd", &kCutFillLine, EndTheProgram, Leaves::EveryScreen},
+};
+// clang-format on
+
+class PickLeavingTest : public WorkflowTest {
 protected:
     void SetUp() override {
         WorkflowTest::SetUp();
+        StartDrawing();
+        WatchedPellix::PlaceWatched(true);
+    }
+    void TearDown() override {
+        WatchedPellix::PlaceWatched(false);
+        WorkflowTest::TearDown();
+    }
+
+    // A new document, the CAD started from the menu (or found running) and three stations.
+    void StartDrawing() {
         ClickTool("新規");
-        StartCadFromMenu();
+        if (cad::app::RunningInstances().empty()) StartCadFromMenu();
+        else MainWindow().lt_Click();
         sokutensuu = 3;
         for (int r = 1; r <= 3; ++r) tatedata(r, tate_col::kStation) = 20.0f * (r - 1);
     }
 
-    static void CloseBox(forms::Form& screen) { screen.Window()->close(); }
-
-    // Lets the desktop run until the CAD has had every answer and `ended` holds; the CAD then
-    // stands at its command prompt.
-    void WaitForTheEnd(const std::function<bool()>& ended) {
+    // Lets the desktop run until the CAD has had every answer and no pick is armed or asks for
+    // a point; the CAD then stands at its command prompt.
+    void WaitForTheEnd(const PickingScreen& screen) {
+        const auto ended = [&] {
+            forms::Form* form = Loaded(screen);
+            return WatchedPellix::Asking() == 0 && !(form && screen.session(*form).Armed());
+        };
         RunUntil([&] { return !AnswersLeft() && ended(); });
         ASSERT_FALSE(AnswersLeft());
         ASSERT_TRUE(ended());
         desk::testing::RunFor(1000);
         EXPECT_TRUE(Cad().commandLine().IsIdle()) << Cad().commandLine().Prompt();
     }
-
-    // The left points 1 .. 3 of station 1 of a section point table: offset and height.
-    template <class Table>
-    static std::vector<Texts> LeftPoints(const Table& table) {
-        std::vector<Texts> points;
-        for (int p = 0; p < 3; ++p) points.push_back({table(1, p, 1), table(1, p, 2)});
-        return points;
-    }
-
-    // A section point editor: the left side of station 1 picked, closed at the second prompt,
-    // then opened again by `open` and picked anew.
-    template <class Screen>
-    void PickAcrossTheCloseBox(const std::function<Screen&()>& open, const decltype(genkyouhidari)& table) {
-        Screen* screen = &open();
-        ASSERT_TRUE(Hosted(screen->Pellix1()));
-        screen->左右(0).SetValue(true);
-        screen->受信ボタン_Click();
-        PickInCadThen({{-2000, 100}}, [&] { CloseBox(*screen); });
-        WaitForTheEnd([&] { return !forms::IsLoaded<Screen>() || !screen->PickArmed(); });
-        EXPECT_FALSE(forms::IsLoaded<Screen>() && forms::Get<Screen>().Visible());
-        EXPECT_TRUE(forms::Get<面積計算選択画面>().Visible());
-        EXPECT_EQ(LeftPoints(table), (std::vector<Texts>{{"2", "0.1"}, {"", ""}, {"", ""}}));
-
-        screen = &open();
-        ASSERT_TRUE(Hosted(screen->Pellix1()));
-        screen->左右(0).SetValue(true);
-        screen->受信ボタン_Click();
-        PickInCad({{-3000, 200}, {-6000, -400}});
-        WaitForTheEnd([&] { return !screen->PickArmed(); });
-        EXPECT_EQ(screen->PickedCount(), 2);
-        EXPECT_EQ(LeftPoints(table), (std::vector<Texts>{{"3", "0.2"}, {"6", "-0.4"}, {"", ""}}));
-        EXPECT_TRUE(screen->Visible());
-    }
 };
 
-TEST_F(LeavingAPick, TheIpInputScreen) {
-    DrawingScreen().IP入力ボタン_Click();
-    IP入力画面& screen = forms::Get<IP入力画面>();
-    ASSERT_TRUE(Hosted(screen.Pellix1()));
-    const auto rows = [&screen] {
-        std::vector<Texts> texts;
-        for (int r = 1; r <= 3; ++r)
-            texts.push_back({screen.グリッド.TextMatrix(r, 0), screen.グリッド.TextMatrix(r, 1)});
-        return texts;
-    };
-    screen.自動入力_Click();
-    PickInCadThen({{10000, 20000}}, [&] { CloseBox(screen); });
-    WaitForTheEnd([&] { return !screen.PickPending(); });
-    EXPECT_FALSE(screen.Visible());
-    EXPECT_FALSE(screen.Pellix1().Enabled());
-    EXPECT_EQ(rows()[0], (Texts{"10", "20"}));
+class LeavingAPick : public PickLeavingTest, public ::testing::WithParamInterface<WayOut> {};
 
-    DrawingScreen().IP入力ボタン_Click();
-    screen.自動入力_Click();
-    PickInCad({{30000, 40000}, {50000, 60000}});
-    WaitForTheEnd([&] { return !screen.PickPending(); });
-    EXPECT_EQ(screen.PickedCount(), 2);
-    EXPECT_EQ(rows(), (std::vector<Texts>{{"30", "40"}, {"50", "60"}, {"", ""}}));
-    EXPECT_TRUE(screen.Visible());
+TEST_P(LeavingAPick, EndsThePickAndTheNextPicksAreExact) {
+    const WayOut& way = GetParam();
+    const PickingScreen& screen = *way.screen;
+    forms::Form* form = &screen.open();
+    screen.pick(*form);
+    PickInCadThen(kFirstPicks, [&] { way.leave(*form); });
+    WaitForTheEnd(screen);
+    if (const forms::Form* left = Loaded(screen)) {
+        EXPECT_FALSE(left->Visible());
+    }
+    if (const auto kept = screen.points()) {
+        EXPECT_EQ(*kept, screen.first);
+    }
+    if (way.afterwards) way.afterwards();
+
+    if (way.leaves == Leaves::EveryScreen) {
+        StartProgram();
+        StartDrawing();
+    }
+    form = &screen.open();
+    screen.pick(*form);
+    PickInCad(kNextPicks);
+    WaitForTheEnd(screen);
+    const auto next = screen.points();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next, screen.next);
+    EXPECT_TRUE(form->Visible());
 }
 
-// 完了 pressed while the CAD asks for the third point: the pick ends as a cancel ends it, and
-// the two points picked become the alignment's start and end as 完了 hands them on.
-TEST_F(LeavingAPick, FinishingTheIpInput) {
-    DrawingScreen().IP入力ボタン_Click();
-    IP入力画面& screen = forms::Get<IP入力画面>();
-    ASSERT_TRUE(Hosted(screen.Pellix1()));
-    screen.自動入力_Click();
-    PickInCadThen({{10000, 20000}, {30000, 40000}},
-                  [&] { screen.Toolbar1_ButtonClick(screen.Toolbar1.Buttons("完了")); });
-    WaitForTheEnd([&] { return !screen.PickPending(); });
-    EXPECT_FALSE(screen.Pellix1().Enabled());
-    EXPECT_FALSE(screen.Visible());
-    EXPECT_TRUE(DrawingScreen().Visible());
-    EXPECT_EQ(ipsuu, 0);
-    EXPECT_EQ(std::vector<float>({ipx(0), ipy(0), ipx(1), ipy(1)}), std::vector<float>({10000, 20000, 30000, 40000}));
-}
-
-// The conversion screen: its multi-point pick left by the close box at the second prompt, its
-// reference pick by 戻る at the first; each time the CAD is back at its command prompt.
-TEST_F(LeavingAPick, TheConversionScreen) {
-    DrawingScreen().変換ボタン_Click();
-    座標変換& screen = forms::Get<座標変換>();
-    ASSERT_TRUE(Hosted(screen.Pellix1()));
-    ASSERT_TRUE(Hosted(screen.Pellix2()));
-    screen.変換種類(2).SetValue(true);
-    PickInCadThen({{10000, 20000}}, [&] { CloseBox(screen); });
-    WaitForTheEnd([&] { return !screen.PickPending(); });
-    EXPECT_FALSE(screen.Visible());
-    EXPECT_FALSE(screen.Pellix1().Enabled());
-    EXPECT_EQ(screen.マス.TextMatrix(1, 1), "10");
-    EXPECT_EQ(screen.マス.TextMatrix(2, 1), "");
-
-    DrawingScreen().変換ボタン_Click();
+// The conversion screen's other pick, of one reference point, left by 戻る at its prompt: the CAD
+// is back at its command prompt, the control at rest, and the row's drawing cells stay empty.
+TEST_F(PickLeavingTest, TheConversionScreensReferencePick) {
+    座標変換& screen = As<座標変換>(kConversion.open());
     screen.グリッド.SetRow(1);
     screen.グリッド.SetCol(3);
     screen.グリッド_Click();
     screen.読込_Click();
     PickInCadThen({}, [&] { screen.戻ボタン_Click(); });
-    WaitForTheEnd([&] { return !screen.PickPending(); });
+    WaitForTheEnd(kConversion);
     EXPECT_FALSE(screen.Visible());
     EXPECT_FALSE(screen.Pellix2().Enabled());
     EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
 }
 
-TEST_F(LeavingAPick, TheExistingGroundEditor) {
-    PickAcrossTheCloseBox<現況横断図>(
-        []() -> 現況横断図& {
-            forms::Get<面積計算選択画面>().選択ボタン_Click(0);
-            return forms::Get<現況横断図>();
-        },
-        genkyouhidari);
-}
-
-TEST_F(LeavingAPick, TheCutFillLineEditor) {
-    PickAcrossTheCloseBox<切盛ライン設定画面>(
-        []() -> 切盛ライン設定画面& {
-            forms::Get<面積計算選択画面>().選択ボタン_Click(1);
-            return forms::Get<切盛ライン設定画面>();
-        },
-        kirimorihidari);
-}
+INSTANTIATE_TEST_SUITE_P(EveryScreenEveryWay, LeavingAPick, ::testing::ValuesIn(kWaysOut),
+                         [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace workflow_test

@@ -198,8 +198,8 @@ protected:
         std::vector<Pick> picks;
         for (const AlignmentPoint& p : points) picks.push_back(p.at);
         PickInCad(picks);
-        RunUntil([&] { return !AnswersLeft() && !screen.PickPending(); });
-        ASSERT_FALSE(screen.PickPending());
+        RunUntil([&] { return !AnswersLeft() && !screen.Picks().Armed(); });
+        ASSERT_FALSE(screen.Picks().Armed());
         ASSERT_EQ(screen.PickedCount(), static_cast<int>(points.size()));
         EXPECT_TRUE(Cad().commandLine().IsIdle()) << Cad().commandLine().Prompt();
         for (int p = 0; p < static_cast<int>(points.size()); ++p)
@@ -221,8 +221,8 @@ protected:
                 screen.受信ボタン_Click();
                 const std::vector<Pick> points = picks(s, side);
                 PickInCad(points);
-                RunUntil([&] { return !AnswersLeft() && !screen.PickArmed(); });
-                ASSERT_FALSE(screen.PickArmed()) << "station " << s << " side " << side;
+                RunUntil([&] { return !AnswersLeft() && !screen.Picks().Armed(); });
+                ASSERT_FALSE(screen.Picks().Armed()) << "station " << s << " side " << side;
                 ASSERT_EQ(screen.PickedCount(), static_cast<int>(points.size())) << "station " << s << " side " << side;
             }
             if (s < stations) screen.移動ボタン_Click(1);

@@ -87,11 +87,11 @@ bool ModelOfCurrentStations() {
 }
 
 void 座標変換::UsePellix(std::unique_ptr<縦断bus::Pellix> pellix1, std::unique_ptr<縦断bus::Pellix> pellix2) {
-    session_.Forget();
     pellix1_ = std::move(pellix1);
     pellix2_ = std::move(pellix2);
-    pellix1_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
-    pellix2_->OnAcadCmdWait = [this] { Pellix2_OnAcadCmdWait(); };
+    session_.UseControls(
+        {{*pellix1_, kArbitraryPoints, [this](const 縦断bus::PickOutcome& o) { TakeConversionPoints(o.points); }},
+         {*pellix2_, 1, [this](const 縦断bus::PickOutcome& o) { TakeReferencePoint(o.points); }}});
 }
 
 void 座標変換::LayOut() {
@@ -450,28 +450,11 @@ void 座標変換::shutokuhenkanten() {
     session_.Arm(*pellix1_);
 }
 
-void 座標変換::Pellix2_OnAcadCmdWait() {
-    if (session_.Running()) return;
-    std::optional<縦断bus::PickedPoint> picked;
-    if (session_.ArmedFor(*pellix2_)) {
-        const 縦断bus::PickOutcome outcome = session_.Pick(*pellix2_, 1);
-        if (!outcome.points.empty()) picked = outcome.points.front();
-    }
-    TakeReferencePoint(picked);
-    session_.End(*pellix2_);
-}
-
-void 座標変換::Pellix1_OnAcadCmdWait() {
-    if (session_.Running()) return;
-    if (session_.ArmedFor(*pellix1_)) TakeConversionPoints(session_.Pick(*pellix1_, kArbitraryPoints).points);
-    session_.End(*pellix1_);
-}
-
-void 座標変換::TakeReferencePoint(const std::optional<縦断bus::PickedPoint>& picked) {
-    if (!picked) return;
+void 座標変換::TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points) {
+    if (points.empty()) return;
     const int r = sentakugyou;
-    shutokuten(r, 1) = picked->x;
-    shutokuten(r, 2) = picked->y;
+    shutokuten(r, 1) = points.front().x;
+    shutokuten(r, 2) = points.front().y;
     const std::string x = rt::CStr(static_cast<float>(shutokuten(r, 1) / 1000.0f));
     const std::string y = rt::CStr(static_cast<float>(shutokuten(r, 2) / 1000.0f));
     グリッド.SetTextMatrix(r, 3, x);

@@ -13,8 +13,8 @@
 // its commands is pressed after New or Open (the command then does nothing).
 //
 // Picking in the CAD: 読込 arms Pellix2 for one reference point, the kind "任意の座標値" arms
-// Pellix1 for up to 50 points; when the CAD waits at its prompt, the control's OnAcadCmdWait
-// handler asks for the point(s), stores them, then cancels twice and disarms the control. 戻る
+// Pellix1 for up to 50 points; when the CAD waits at its prompt, the armed control's idle event
+// asks for the point(s), stores them, then cancels twice and disarms the control. 戻る
 // and the close box end a pick first; unloaded during a pick, the screen goes once it has ended.
 #include "platform/forms/forms.h"
 #include "platform/runtime/table.h"
@@ -82,14 +82,12 @@ public:
     void shutokukijunten();
     // The start of a multi-point pick into the point grid (Pellix1).
     void shutokuhenkanten();
-    // The controls' idle events: the pick, if one is armed, then the closing.
-    void Pellix1_OnAcadCmdWait();
-    void Pellix2_OnAcadCmdWait();
     縦断bus::Pellix& Pellix1() { return *pellix1_; }
     縦断bus::Pellix& Pellix2() { return *pellix2_; }
     // Puts other controls in place of the screen's own (tests).
     void UsePellix(std::unique_ptr<縦断bus::Pellix> pellix1, std::unique_ptr<縦断bus::Pellix> pellix2);
-    bool PickPending() const { return session_.Armed(); }
+    // Whether a pick is armed or runs.
+    const 縦断bus::PickSession& Picks() const { return session_; }
     int PickedCount() const { return shutokusuu; }
 
     // ---- Results, as the other parts of the screen take them ----
@@ -119,7 +117,9 @@ private:
     // Whether the point grid may list the kind's points: they belong to the current document.
     bool KindComputed(int index) const;
     void ForgetPointGrid();
-    void TakeReferencePoint(const std::optional<縦断bus::PickedPoint>& picked);
+    // The point picked into the reference row last clicked; none: the row's drawing cells stay
+    // empty.
+    void TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points);
     void TakeConversionPoints(const std::vector<縦断bus::PickedPoint>& points);
 
     forms::CellEditor referenceEditor_{グリッド, Text1};

@@ -58,12 +58,14 @@ IP入力画面::IP入力画面() : forms::Form(forms::FormKind::Apart) {
 }
 
 void IP入力画面::UsePellix(std::unique_ptr<Pellix> pellix1, std::unique_ptr<Pellix> pellix2) {
-    session_.Forget();
     repickRow_ = 0;
     pellix1_ = std::move(pellix1);
     pellix2_ = std::move(pellix2);
-    pellix1_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
-    pellix2_->OnAcadCmdWait = [this] { Pellix2_OnAcadCmdWait(); };
+    const auto finish = [this] {
+        if (std::exchange(finishAfterPick_, false)) 完了();
+    };
+    session_.UseControls({{*pellix1_, kPointRows, [this](const PickOutcome& o) { TakeSeries(o); }, finish},
+                          {*pellix2_, 1, [this](const PickOutcome& o) { TakeRepick(o); }, finish}});
     pellix1_->OnActiveChange = [this](std::int32_t lost, std::int32_t active, bool& reload) {
         Pellix1_OnActiveChange(lost, active, reload);
     };
@@ -313,52 +315,33 @@ void IP入力画面::EndPickForLeaving() {
 // the pick's handler has put the CAD and the control back to rest.
 bool IP入力画面::ReadyToUnload() { return session_.ReadyToUnload(); }
 
-void IP入力画面::EndPick(Pellix& control) {
-    if (!session_.End(control)) {
-        finishAfterPick_ = false;
+void IP入力画面::TakeSeries(const PickOutcome& outcome) {
+    shutokusuu = static_cast<int>(outcome.points.size());
+    for (int q = 1; q <= shutokusuu; ++q) {
+        shutokuten(q, 1) = outcome.points[q - 1].x;
+        shutokuten(q, 2) = outcome.points[q - 1].y;
+        グリッド.SetTextMatrix(q, 0, Metres(shutokuten(q, 1)));
+        グリッド.SetTextMatrix(q, 1, Metres(shutokuten(q, 2)));
+    }
+    if (outcome.full && !outcome.left)
+        forms::MsgBox("点は" + rt::CStr(kPointRows) + "点まで取得できます。" + rt::CStr(kPointRows) +
+                          "点を取得したので終了しました。",
+                      forms::vbInformation);
+}
+
+void IP入力画面::TakeRepick(const PickOutcome& outcome) {
+    if (outcome.points.empty()) {
+        RestoreRepickRow();
         return;
     }
-    if (std::exchange(finishAfterPick_, false)) 完了();
-}
-
-void IP入力画面::Pellix1_OnAcadCmdWait() {
-    if (session_.Running()) return;
-    if (session_.ArmedFor(*pellix1_)) {
-        const PickOutcome outcome = session_.Pick(*pellix1_, kPointRows);
-        shutokusuu = static_cast<int>(outcome.points.size());
-        for (int q = 1; q <= shutokusuu; ++q) {
-            shutokuten(q, 1) = outcome.points[q - 1].x;
-            shutokuten(q, 2) = outcome.points[q - 1].y;
-            グリッド.SetTextMatrix(q, 0, Metres(shutokuten(q, 1)));
-            グリッド.SetTextMatrix(q, 1, Metres(shutokuten(q, 2)));
-        }
-        if (outcome.full && !session_.Left())
-            forms::MsgBox("点は" + rt::CStr(kPointRows) + "点まで取得できます。" + rt::CStr(kPointRows) +
-                              "点を取得したので終了しました。",
-                          forms::vbInformation);
-    }
-    EndPick(*pellix1_);
-}
-
-void IP入力画面::Pellix2_OnAcadCmdWait() {
-    if (session_.Running()) return;
-    if (session_.ArmedFor(*pellix2_) && repickRow_ >= 1) {
-        const int r = repickRow_;
-        const PickOutcome outcome = session_.Pick(*pellix2_, 1);
-        if (outcome.points.empty()) {
-            RestoreRepickRow();
-        } else {
-            repickRow_ = 0;
-            shutokuten(r, 1) = outcome.points.front().x;
-            shutokuten(r, 2) = outcome.points.front().y;
-            const std::string x = Metres(shutokuten(r, 1)), y = Metres(shutokuten(r, 2));
-            グリッド.SetTextMatrix(r, 0, x);
-            グリッド.SetTextMatrix(r, 1, y);
-            if (retsu == 0) Text1.SetText(x);
-            if (retsu == 1) Text1.SetText(y);
-        }
-    }
-    EndPick(*pellix2_);
+    const int r = std::exchange(repickRow_, 0);
+    shutokuten(r, 1) = outcome.points.front().x;
+    shutokuten(r, 2) = outcome.points.front().y;
+    const std::string x = Metres(shutokuten(r, 1)), y = Metres(shutokuten(r, 2));
+    グリッド.SetTextMatrix(r, 0, x);
+    グリッド.SetTextMatrix(r, 1, y);
+    if (retsu == 0) Text1.SetText(x);
+    if (retsu == 1) Text1.SetText(y);
 }
 
 void IP入力画面::Pellix1_OnActiveChange(std::int32_t, std::int32_t, bool&) { pellix1_->SetAcadLocked(true); }

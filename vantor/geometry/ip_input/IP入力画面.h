@@ -50,15 +50,14 @@ public:
     void shutokujunbi2();
     void gyousounyuuip();
     void gyousakujoip();
-    void Pellix1_OnAcadCmdWait();
-    void Pellix2_OnAcadCmdWait();
     void Pellix1_OnActiveChange(std::int32_t LosthWnd, std::int32_t ActivehWnd, bool& ReLoad);
 
     縦断bus::Pellix& Pellix1() { return *pellix1_; }
     縦断bus::Pellix& Pellix2() { return *pellix2_; }
     // Puts other controls in place of the screen's own (tests).
     void UsePellix(std::unique_ptr<縦断bus::Pellix> pellix1, std::unique_ptr<縦断bus::Pellix> pellix2);
-    bool PickPending() const { return session_.Armed(); }
+    // Whether a pick is armed or runs.
+    const 縦断bus::PickSession& Picks() const { return session_; }
     int PickedCount() const { return shutokusuu; }
     int RowsInUse() const { return gyousuu; }
 
@@ -82,9 +81,10 @@ private:
     // had emptied gets its point back when the pick had not begun.
     void EndPickForLeaving();
     void RestoreRepickRow();
-    // At the end of a pick's handler: the pick ended; 完了 pressed during the pick finishes the
-    // input now, unless the screen was unloaded meanwhile.
-    void EndPick(縦断bus::Pellix& control);
+    // The series picked into the rows from row 1 on (自動入力).
+    void TakeSeries(const 縦断bus::PickOutcome& outcome);
+    // The point picked again into the row 修正 emptied; none: the row gets its old point back.
+    void TakeRepick(const 縦断bus::PickOutcome& outcome);
     // 完了 with no pick waiting: the grid's points into the IP table, on to the drawing screen.
     void 完了();
 

@@ -39,11 +39,8 @@ SectionPointEditor::SectionPointEditor(SectionPointSet set, Captions captions)
 }
 
 void SectionPointEditor::UsePellix(std::unique_ptr<Pellix> control) {
-    session_.Forget();
     pellix_ = std::move(control);
-    pellix_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
-    pellix_->SetInterval(500);
-    pellix_->SetEnabled(true);
+    session_.UseControls({{*pellix_, kSidePoints, [this](const PickOutcome& outcome) { TakePicked(outcome); }}});
 }
 
 void SectionPointEditor::Tell(const std::string& text) { forms::MsgBox(text, forms::vbExclamation); }
@@ -190,20 +187,13 @@ void SectionPointEditor::受信ボタン_Click() {
     Show();
 }
 
-// The pick: armed, the points until the user cancels, stored on the chosen side of the station
-// armed; armed or not, the CAD is cancelled and the control put to rest.
-void SectionPointEditor::Pellix1_OnAcadCmdWait() {
-    if (session_.Running()) return;
-    shutokusuu_ = 0;
-    if (session_.ArmedFor(*pellix_)) {
-        const PickOutcome outcome = session_.Pick(*pellix_, kSidePoints);
-        shutokusuu_ = static_cast<int>(outcome.points.size());
-        StorePicked(outcome.points, armedStation_);
-        if (outcome.full && !session_.Left())
-            Tell("片側に取り込める点は " + rt::CStr(kSidePoints) + " 点までです。" + rt::CStr(kSidePoints) +
-                 " 点で取り込みを終えました。");
-    }
-    session_.End(*pellix_);
+// The points picked until the user cancelled, stored on the chosen side of the station armed.
+void SectionPointEditor::TakePicked(const PickOutcome& outcome) {
+    shutokusuu_ = static_cast<int>(outcome.points.size());
+    StorePicked(outcome.points, armedStation_);
+    if (outcome.full && !outcome.left)
+        Tell("片側に取り込める点は " + rt::CStr(kSidePoints) + " 点までです。" + rt::CStr(kSidePoints) +
+             " 点で取り込みを終えました。");
 }
 
 void SectionPointEditor::EndPickForLeaving() { session_.Leave(); }

@@ -39,14 +39,14 @@ public:
     void 読込ボタン_Click();
     void 転送ボタン_Click();
     void 受信ボタン_Click();
-    void Pellix1_OnAcadCmdWait();
 
     // The screen's CAD control; a new one starts in the saved state (enabled, 500 ms).
     縦断bus::Pellix& Pellix1() { return *pellix_; }
     void UsePellix(std::unique_ptr<縦断bus::Pellix> control);
+    // Whether a pick is armed or runs.
+    const 縦断bus::PickSession& Picks() const { return session_; }
 
     int ShownStation() const { return shown_; }
-    bool PickArmed() const { return session_.Armed(); }
     int PickedCount() const { return shutokusuu_; }
 
 protected:
@@ -69,6 +69,7 @@ private:
     void ShowStation();
     void ShowPoints();
     void DrawPreview();
+    void TakePicked(const 縦断bus::PickOutcome& outcome);
     void StorePicked(const std::vector<縦断bus::PickedPoint>& points, int s);
     bool TellWhenStationsBeyondTables();
 

@@ -198,7 +198,7 @@ TEST_F(ConversionScreen, KindsFillThePointGrid) {
     EXPECT_EQ(screen.マス.Rows(), 51);
     EXPECT_EQ(screen.マス.TextMatrix(50, 0), "50");
     EXPECT_EQ(screen.マス.TextMatrix(1, 1), "");
-    EXPECT_TRUE(screen.PickPending()); // the multi-point pick starts
+    EXPECT_TRUE(screen.Picks().Armed()); // the multi-point pick starts
 }
 
 // A road of 120 stations: every station is converted and written, and a shorter list written

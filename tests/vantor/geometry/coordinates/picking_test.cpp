@@ -20,10 +20,10 @@ bool AtRest(const ScriptedPellix& c) { return !c.enabled && !c.visible && !c.cmd
 TEST_F(Picking, AReferencePickNeedsAReferenceRowClickedLast) {
     座標変換& screen = Screen();
     screen.読込_Click(); // nothing clicked yet: row 0 is the header
-    EXPECT_FALSE(screen.PickPending());
+    EXPECT_FALSE(screen.Picks().Armed());
     Click(screen.マス, 5, 1); // a row of the point grid, not of the reference grid
     screen.読込_Click();
-    EXPECT_FALSE(screen.PickPending());
+    EXPECT_FALSE(screen.Picks().Armed());
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_NE(Messages()[0].find("基準点の行"), std::string::npos);
     EXPECT_EQ(screen.グリッド.TextMatrix(0, 3), " Ｘ(図面座標）");
@@ -37,7 +37,7 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     EXPECT_TRUE(screen.Text1.Visible());
     EXPECT_EQ(screen.Text1.Text(), "1");
     screen.読込_Click();
-    EXPECT_TRUE(screen.PickPending());
+    EXPECT_TRUE(screen.Picks().Armed());
     EXPECT_TRUE(p2.enabled && p2.visible && p2.cmdIdle && !p2.locked);
     EXPECT_EQ(p2.interval, 200);
     EXPECT_FALSE(p1.enabled);
@@ -47,7 +47,7 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     p2.picks = {std::pair{123456.7, -9876.5}};
     p2.Ticks(2); // the CAD stands idle at its prompt
     EXPECT_EQ(p2.getPoints, 1);
-    EXPECT_FALSE(screen.PickPending());
+    EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), "123.4567");
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 4), "-9.8765");
     EXPECT_EQ(screen.Text1.Text(), "123.4567");
@@ -68,10 +68,10 @@ TEST_F(Picking, ACancelledOrUnaskedReferencePickTakesNothing) {
     screen.読込_Click();
     p2.picks = {std::nullopt}; // the user cancelled in the CAD
     p2.Ticks(2);
-    EXPECT_FALSE(screen.PickPending());
+    EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
     p2.picks = {std::pair{5000.0, 6000.0}};
-    screen.Pellix2_OnAcadCmdWait(); // a wait event with no pick pending asks for nothing
+    p2.OnAcadCmdWait(); // a wait event with no pick pending asks for nothing
     EXPECT_EQ(p2.getPoints, 1);
     EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
 }
@@ -80,13 +80,13 @@ TEST_F(Picking, MultiPointPickStopsAtACancelOrAfterFifty) {
     座標変換& screen = Screen();
     auto [p1, p2] = ScriptedControls();
     screen.変換種類(2).SetValue(true);
-    ASSERT_TRUE(screen.PickPending());
+    ASSERT_TRUE(screen.Picks().Armed());
     EXPECT_TRUE(p1.enabled && p1.cmdIdle);
     for (int k = 1; k <= 3; ++k) p1.picks.push_back(std::pair{1000.0 * k, -500.0 * k});
     p1.Ticks(2);
     EXPECT_EQ(p1.getPoints, 4);
     EXPECT_EQ(screen.PickedCount(), 3);
-    EXPECT_FALSE(screen.PickPending());
+    EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_FALSE(p1.enabled);
     EXPECT_EQ(screen.マス.TextMatrix(3, 1), "3");
     EXPECT_EQ(screen.マス.TextMatrix(3, 2), "-1.5");
@@ -102,7 +102,7 @@ TEST_F(Picking, MultiPointPickStopsAtACancelOrAfterFifty) {
 
     // A wait event without a pending pick asks for nothing.
     p1.getPoints = 0;
-    screen.Pellix1_OnAcadCmdWait();
+    p1.OnAcadCmdWait();
     EXPECT_EQ(p1.getPoints, 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Picking, LeavingTheScreenEndsItsPick) {
         EXPECT_EQ(p1.interCancels, 1);
         EXPECT_EQ(p1.typed, kCancelTwice) << "the CAD's prompt is cancelled";
         EXPECT_TRUE(AtRest(p1));
-        EXPECT_FALSE(screen.PickPending());
+        EXPECT_FALSE(screen.Picks().Armed());
         EXPECT_EQ(screen.PickedCount(), 1);
         EXPECT_EQ(screen.マス.TextMatrix(1, 1), "1");
         EXPECT_EQ(screen.マス.TextMatrix(2, 1), "");
@@ -142,9 +142,9 @@ TEST_F(Picking, LeavingTheScreenEndsItsPick) {
         screen.Show();
         Click(screen.グリッド, 1, 3);
         screen.読込_Click();
-        ASSERT_TRUE(screen.PickPending());
+        ASSERT_TRUE(screen.Picks().Armed());
         way.leave(screen);
-        EXPECT_FALSE(screen.PickPending());
+        EXPECT_FALSE(screen.Picks().Armed());
         EXPECT_TRUE(AtRest(p2));
         EXPECT_TRUE(p2.commands.empty());
         p2.picks = {std::pair{5.0, 6.0}};

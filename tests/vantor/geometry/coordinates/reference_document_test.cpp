@@ -184,7 +184,7 @@ TEST_F(ReferenceDocument, EveryCommandFirstTakesAnotherDocument) {
             EXPECT_EQ(GridRows(3), (Rows{change.points[0], change.points[1], {"", "", "", ""}}));
             EXPECT_FALSE(screen.Fit());
             EXPECT_EQ(screen.度.Caption(), "0");
-            EXPECT_FALSE(screen.PickPending());
+            EXPECT_FALSE(screen.Picks().Armed());
             EXPECT_EQ(screen.マス.TextMatrix(1, 3), "");
             EXPECT_TRUE(executes.empty());
             EXPECT_EQ(ReferenceRows(3), sheetBefore);

@@ -21,7 +21,7 @@ TEST_F(IpPicking, ASeriesFillsXAndYFromTheFirstRow) {
     auto [p1, p2] = ScriptedControls();
     Fill({{"1", "1", ""}, {"2", "2", "40"}, {"3", "3", ""}, {"4", "4", ""}, {"5", "5", ""}});
     s.自動入力_Click();
-    EXPECT_TRUE(s.PickPending());
+    EXPECT_TRUE(s.Picks().Armed());
     EXPECT_TRUE(p1.enabled && p1.visible && p1.cmdIdle && !p1.locked);
     EXPECT_EQ(p1.interval, 200);
     EXPECT_FALSE(p2.enabled);
@@ -41,7 +41,7 @@ TEST_F(IpPicking, ASeriesFillsXAndYFromTheFirstRow) {
     EXPECT_EQ(ipx(0), 0.0f); // the table follows at 転送 or 完了
     EXPECT_EQ(p1.commands, kCancelTwice);
     EXPECT_TRUE(!p1.enabled && !p1.visible && !p1.cmdIdle && !p1.locked);
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
     EXPECT_TRUE(s.Visible());
     EXPECT_TRUE(Messages().empty());
 }
@@ -63,7 +63,7 @@ TEST_F(IpPicking, RepickingARowNeedsARowClickedAndKeepsItWhenCancelled) {
     auto [p1, p2] = ScriptedControls();
     Fill({{"1", "1", ""}, {"2", "2", "40"}});
     s.修正ボタン_Click(); // nothing clicked yet: the header row
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
     EXPECT_EQ(Messages(), std::vector<std::string>{"取り直す点の行を表でクリックしてから修正を押してください。"});
     EXPECT_EQ(s.グリッド.TextMatrix(0, 0), " ｘ座標");
 
@@ -81,7 +81,7 @@ TEST_F(IpPicking, RepickingARowNeedsARowClickedAndKeepsItWhenCancelled) {
     s.修正ボタン_Click();
     p2.Ticks(2); // the user cancels in the CAD
     EXPECT_EQ(Rows(2, 2), (std::vector<Row>{{"5.5", "-1.25", "40"}}));
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
 }
 
 TEST_F(IpPicking, OnlyTheArmedControlPicks) {
@@ -106,9 +106,9 @@ TEST_F(IpPicking, OnlyTheArmedControlPicks) {
     EXPECT_EQ(Rows(1, 1), (std::vector<Row>{{"7", "8", ""}}));
     EXPECT_FALSE(p2.enabled);
     EXPECT_TRUE(p1.enabled);
-    s.Pellix2_OnAcadCmdWait();
+    p2.OnAcadCmdWait();
     EXPECT_EQ(p2.getPoints, 0);
-    EXPECT_TRUE(s.PickPending());
+    EXPECT_TRUE(s.Picks().Armed());
 }
 
 TEST_F(IpPicking, AnotherActiveCadDoesNotTakeTheControl) {
@@ -170,7 +170,7 @@ TEST_F(IpPicking, LeavingPutsAnArmedControlToRest) {
     Fill({{"7", "8", ""}});
     s.自動入力_Click();
     s.キャンセルボタン_Click();
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
     EXPECT_FALSE(p1.enabled);
     EXPECT_TRUE(p1.commands.empty());
     EXPECT_FALSE(s.Visible());
@@ -179,7 +179,7 @@ TEST_F(IpPicking, LeavingPutsAnArmedControlToRest) {
     Click(1, 0);
     s.修正ボタン_Click();
     s.Window()->close();
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
     EXPECT_FALSE(p2.enabled);
     EXPECT_TRUE(p2.commands.empty());
     EXPECT_FALSE(s.Visible());
@@ -194,7 +194,7 @@ TEST_F(IpPicking, LeavingPutsAnArmedControlToRest) {
     Fill({{"7", "8", ""}, {"9", "10", ""}});
     s.自動入力_Click();
     Press("完了");
-    EXPECT_FALSE(s.PickPending());
+    EXPECT_FALSE(s.Picks().Armed());
     EXPECT_FALSE(p1.enabled);
     EXPECT_FALSE(s.Visible());
     EXPECT_EQ(ipsuu, 0);

@@ -45,7 +45,7 @@ TEST_F(EditorTest, PickedPointsReplaceTheChosenSideOfTheStation) {
     ScriptedControl& c = Attach(screen);
     screen.左右(0).SetValue(true);
     screen.受信ボタン_Click();
-    EXPECT_TRUE(screen.PickArmed());
+    EXPECT_TRUE(screen.Picks().Armed());
     EXPECT_TRUE(c.enabled && c.visible && c.cmdIdle && !c.locked);
     EXPECT_EQ(c.interval, 200);
     EXPECT_TRUE(c.commands.empty()); // arming sends nothing
@@ -69,7 +69,7 @@ TEST_F(EditorTest, PickedPointsReplaceTheChosenSideOfTheStation) {
     EXPECT_EQ(c.commands, std::vector<std::string>{kTwoCancels});
     EXPECT_TRUE(c.typed.empty());
     EXPECT_TRUE(Disarmed(c));
-    EXPECT_FALSE(screen.PickArmed());
+    EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_EQ(genkyouhidarisuu(1), 3); // the preview of the picked points was redrawn
 
     // A pick cancelled at its first point empties the side.
@@ -85,7 +85,7 @@ TEST_F(EditorTest, NoSideChosenArmsNothing) {
     切盛ライン設定画面& screen = CutFill();
     ScriptedControl& c = Attach(screen);
     screen.受信ボタン_Click();
-    EXPECT_FALSE(screen.PickArmed());
+    EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_FALSE(c.enabled);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("左・右"), std::string::npos);
