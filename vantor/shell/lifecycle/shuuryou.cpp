@@ -12,9 +12,10 @@ namespace 縦断bus {
 
 namespace {
 
-// True when the held workbook has changes that were never saved.
+// True when the held workbook has changes that were never saved, or the user changed data
+// after 継続 let go of the workbook.
 bool HoldsUnsavedChanges() {
-    if (!HasDocument()) return false;
+    if (!HasDocument()) return WorkbookLetGo() && changedWithoutWorkbook;
     try {
         return !xlbook->Saved();
     } catch (const rt::Error&) {
@@ -26,7 +27,7 @@ bool HoldsUnsavedChanges() {
 
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what) {
     if (!HoldsUnsavedChanges()) return true;
-    switch (lifecycle_messages::AskSaveBefore(xlbook->FullName(), what)) {
+    switch (lifecycle_messages::AskSaveBefore(HasDocument() ? xlbook->FullName() : fairumei, what)) {
     case forms::vbYes: hozon(); return !HoldsUnsavedChanges();
     case forms::vbNo: return true;
     default: return false;
@@ -42,7 +43,6 @@ void ReleaseOpenedWorkbook() {
     }
     ReleaseDocument();
     xlshuuryouflg = 0;
-    bukkujoutai = 0;
 }
 
 bool shuuryou() {
