@@ -33,6 +33,7 @@ inline std::function<bool()> CadMayEnd;
 // Before the document is let go of (End, New, Open of another file): when the held workbook
 // has changes not saved, asks whether to save them first, as a spreadsheet asks. True when
 // the caller may go on: nothing to save, the user chose not to save, or Save succeeded.
+// Changes made after 継続 let go of the workbook count too; saved, its file is let go again.
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what);
 
 // True when 継続 has let go of the workbook of the document in the tables (its file is

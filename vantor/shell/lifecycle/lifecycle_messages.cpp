@@ -34,9 +34,10 @@ void TellSaveFailed(const std::string& path, const std::string& reason) {
 }
 
 void TellRebindFailed(const std::string& path, const std::string& reason) {
-    forms::MsgBox("継続で閉じたブックのファイル " + path + " を、保存のために開き直せませんでした。\n" + reason +
-                      "\n何も保存していません。入力画面の内容はそのままです。\n" +
-                      std::string(sheet_messages::kNoWorkbook),
+    const std::string kept = "何も保存していません。入力画面の内容はそのままです。";
+    const std::string advice = "ファイルを元に戻してから、もう一度保存してください。";
+    forms::MsgBox("継続で閉じたブックのファイル " + path + " を、保存のために開き直せませんでした。\n" + reason + "\n" +
+                      kept + advice + "\n" + std::string(sheet_messages::kNoWorkbook),
                   forms::vbExclamation);
 }
 

@@ -28,7 +28,15 @@ bool HoldsUnsavedChanges() {
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what) {
     if (!HoldsUnsavedChanges()) return true;
     switch (lifecycle_messages::AskSaveBefore(HasDocument() ? xlbook->FullName() : fairumei, what)) {
-    case forms::vbYes: hozon(); return !HoldsUnsavedChanges();
+    case forms::vbYes: {
+        const bool letGo = WorkbookLetGo();
+        hozon();
+        if (HoldsUnsavedChanges()) return false;
+        // Saved from where 継続 left it: let go of the file again, so that the command finds
+        // the document as it was (New makes a new workbook).
+        if (letGo) ReleaseOpenedWorkbook();
+        return true;
+    }
     case forms::vbNo: return true;
     default: return false;
     }

@@ -216,6 +216,20 @@ TEST_F(SaveAfterContinueTest, EndAsksAboutAnEditAfterContinue) {
         EXPECT_EQ(CellsReadByXlrd(path, {"縦断ｼｰﾄ!B6"}).at("縦断ｼｰﾄ!B6"), c.savedHeight) << c.edit << c.answer;
         EXPECT_EQ(tatedata(2, 2), c.edit ? 48.5f : 48.0f);
     }
+
+    // New saves the edit first, then makes a new workbook as it does after 継続.
+    Restart();
+    std::ofstream(path, std::ios::binary) << good;
+    OpenSaveContinue(path);
+    Type(2, 1, "48.5");
+    forms::script::QueueMsgBoxAnswer(forms::vbYes);
+    forms::script::QueueFileName(path);
+    shinki();
+    EXPECT_EQ(CellsReadByXlrd(path, {"縦断ｼｰﾄ!B6"}).at("縦断ｼｰﾄ!B6"), "48.5");
+    EXPECT_EQ(Logged("Quit"), 2);
+    EXPECT_EQ(Logged("CreateObject(Excel.sheet)"), 1);
+    EXPECT_EQ(ipsuu, -2); // the new workbook's empty tables
+    EXPECT_EQ(bukkujoutai, 1);
 }
 
 // After 継続 no workbook is held, so 新規 makes a new one and empties every table: a file
