@@ -64,12 +64,12 @@ void CommonDialog::ShowSave() { ShowFile(true); }
 
 void CommonDialog::ShowFile(bool save) {
     const std::string folder = StartFolder();
+    // The name part of FileName stands in the dialog's name box.
+    const QString name = QFileInfo(internal::Q(fileName_)).fileName();
     std::optional<std::string> chosen;
     if (script::Headless()) {
-        chosen = internal::ScriptedFileDialog(save, filter_, folder);
+        chosen = internal::ScriptedFileDialog(save, filter_, folder, internal::S(name));
     } else {
-        // The name part of FileName stands in the dialog's name box.
-        const QString name = QFileInfo(internal::Q(fileName_)).fileName();
         const QString start = folder.empty() ? name : QDir(internal::Q(folder)).filePath(name);
         const QString path =
             save ? QFileDialog::getSaveFileName(owner_.Window(), internal::Q(title_), start, QtFilter(filter_))

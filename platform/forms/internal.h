@@ -39,7 +39,8 @@ void TakeFocusForCommand(const QWidget* commandWidget);
 // Headless answers; each records the call.
 int ScriptedMsgBox(const std::string& prompt, int buttons, const std::string& title);
 // The chosen path, or nothing for a cancel.
-std::optional<std::string> ScriptedFileDialog(bool save, const std::string& filter, const std::string& initDir);
+std::optional<std::string> ScriptedFileDialog(bool save, const std::string& filter, const std::string& initDir,
+                                              const std::string& fileName);
 void RecordHelp();
 void ForgetDialogFolders();
 void RecordEnd();

@@ -67,8 +67,9 @@ int ScriptedMsgBox(const std::string& prompt, int buttons, const std::string& ti
     return answer;
 }
 
-std::optional<std::string> ScriptedFileDialog(bool save, const std::string& filter, const std::string& initDir) {
-    Script().fileDialogs.push_back({save, filter, initDir});
+std::optional<std::string> ScriptedFileDialog(bool save, const std::string& filter, const std::string& initDir,
+                                              const std::string& fileName) {
+    Script().fileDialogs.push_back({save, filter, initDir, fileName});
     if (Script().fileAnswers.empty()) return std::nullopt;
     auto answer = Script().fileAnswers.front();
     Script().fileAnswers.pop_front();

@@ -16,7 +16,8 @@ struct Message {
 struct FileDialogCall {
     bool save = false; // show-save rather than show-open
     std::string filter;
-    std::string initDir; // the folder the dialog opens in
+    std::string initDir;  // the folder the dialog opens in
+    std::string fileName; // the name it proposes (the name part of CommonDialog's FileName)
 };
 
 bool Headless();

@@ -9,16 +9,19 @@ namespace 縦断bus {
 
 inline std::shared_ptr<xl::Workbook> xlbook; // the document workbook; empty when none is held
 inline std::shared_ptr<xl::Sheets> xlsheets; // its worksheet collection
+// True once the user has changed data while no workbook was held (after 継続 let go of it).
+inline bool changedWithoutWorkbook = false;
 // One more at every New and every Open that succeeds: a screen that keeps what it showed of a
 // document sees by it that the document is another, also when New keeps the workbook.
 inline int documentNumber = 0;
 
 // True while a workbook is held.
 bool HasDocument();
-// Drops both references; the spreadsheet is not told anything.
+// Drops both references (nothing is changed since); the spreadsheet is not told anything.
 void ReleaseDocument();
 // The user changed data that Save writes into the workbook (a typed cell, an inserted row):
-// the held workbook now counts as holding unsaved changes, so End, New and Open ask first.
+// the held workbook now counts as holding unsaved changes, so End, New and Open ask first;
+// with none held, changedWithoutWorkbook is set.
 void MarkDocumentChanged();
 
 } // namespace 縦断bus

@@ -16,7 +16,8 @@ void hiraku();
 // Reload: the profile sheet of the held workbook read again and computed.
 void yomikomi();
 // Save: the tables written into the held workbook, which is saved under the name chosen in
-// the save dialog.
+// the save dialog. When 継続 has let go of the workbook, its file is bound again (not read)
+// and proposed in the dialog; when it cannot be bound, nothing is saved.
 void hozon();
 // End: when the document's workbook holds changes not saved, asks whether to save them
 // (yes: Save, and the program ends only once it has saved; no: they are dropped; cancel:
@@ -32,10 +33,16 @@ inline std::function<bool()> CadMayEnd;
 // Before the document is let go of (End, New, Open of another file): when the held workbook
 // has changes not saved, asks whether to save them first, as a spreadsheet asks. True when
 // the caller may go on: nothing to save, the user chose not to save, or Save succeeded.
+// Changes made after 継続 let go of the workbook count too; saved, its file is let go again.
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what);
 
+// True when 継続 has let go of the workbook of the document in the tables (its file is
+// fairumei): a workbook came from New or Open and none is held.
+bool WorkbookLetGo();
+
 // Lets go of a workbook that came from Open, telling the spreadsheet to quit; a workbook made
-// by New is kept. Afterwards no workbook is held, so the next New makes one.
+// by New is kept. Afterwards no workbook is held, so the next New makes one; the workbook
+// state stays, so that Save binds the file again.
 void ReleaseOpenedWorkbook();
 
 } // namespace 縦断bus

@@ -5,11 +5,18 @@
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 #include "vantor/shell/親画面.h"
 
+#include <filesystem>
+
 namespace 縦断bus {
 
-std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initialFolder) {
+std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initialFolder,
+                                      const std::string& proposedFile) {
     forms::CommonDialog& dialog = forms::Get<親画面>().CommonDialog1;
     if (!initialFolder.empty()) dialog.SetInitDir(initialFolder);
+    if (!proposedFile.empty()) {
+        dialog.SetInitDir(std::filesystem::path(proposedFile).parent_path().string());
+        dialog.SetFileName(proposedFile);
+    }
     dialog.SetFilter("*.xls");
     dialog.SetCancelError(true);
     try {

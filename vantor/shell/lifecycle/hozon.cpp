@@ -12,12 +12,53 @@
 #include "vantor/shell/待表示.h"
 
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace 縦断bus {
 
+bool WorkbookLetGo() { return !HasDocument() && bukkujoutai != 0 && !fairumei.empty(); }
+
+namespace {
+
+// Binds the file the document came from again, without reading it: the tables stay as the
+// user left them, and the sheets Save does not write keep what the file holds. Holds it as an
+// opened workbook, so that the next 継続 lets go of it again. False when it cannot be bound
+// (the user has been told).
+bool BindLetGoWorkbookAgain() {
+    std::shared_ptr<xl::Workbook> book;
+    std::shared_ptr<xl::Sheets> sheets;
+    std::string failure;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fairumei, ec)) {
+        failure = "ファイルが見つかりません（移すか消すかされたようです）。";
+    } else {
+        try {
+            book = xl::GetObject(fairumei);
+            sheets = book->Worksheets();
+        } catch (const std::exception& e) {
+            failure = FailureReason(e);
+        }
+    }
+    if (!failure.empty()) {
+        lifecycle_messages::TellRebindFailed(fairumei, failure);
+        return false;
+    }
+    xlbook = book;
+    xlsheets = sheets;
+    bukkujoutai = 2;
+    xlshuuryouflg = -1;
+    xlbook->Parent()->Windows(1)->SetVisible(true);
+    return true;
+}
+
+} // namespace
+
 void hozon() {
+    const bool bindAgain = WorkbookLetGo();
+    if (bindAgain && !BindLetGoWorkbookAgain()) return;
     if (!HasDocument()) {
         sheet_messages::Tell(sheet_messages::kNoWorkbook);
         return;
@@ -29,7 +70,7 @@ void hozon() {
     std::optional<std::string> path;
     try {
         tensouzenbu();
-        path = ChooseFile(FileDialogKind::Save);
+        path = ChooseFile(FileDialogKind::Save, {}, bindAgain ? fairumei : std::string());
         if (!path) {
             wait.Hide();
             return;

@@ -1,6 +1,7 @@
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 
 #include "platform/forms/msgbox.h"
+#include "vantor/model/sheet_messages.h"
 
 namespace 縦断bus::lifecycle_messages {
 
@@ -29,6 +30,14 @@ void TellSaveFailed(const std::string& path, const std::string& reason) {
     const std::string where = path.empty() ? "" : "ファイル " + path + " に";
     forms::MsgBox(where + "保存できませんでした。\n" + reason +
                       "\n保存先のフォルダと名前を確かめて、もう一度保存してください。",
+                  forms::vbExclamation);
+}
+
+void TellRebindFailed(const std::string& path, const std::string& reason) {
+    const std::string kept = "何も保存していません。入力画面の内容はそのままです。";
+    const std::string advice = "ファイルを元に戻してから、もう一度保存してください。";
+    forms::MsgBox("継続で閉じたブックのファイル " + path + " を、保存のために開き直せませんでした。\n" + reason + "\n" +
+                      kept + advice + "\n" + std::string(sheet_messages::kNoWorkbook),
                   forms::vbExclamation);
 }
 

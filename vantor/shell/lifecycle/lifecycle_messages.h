@@ -21,6 +21,9 @@ int AskReopenDroppingChanges(const std::string& path);
 // Saving as `path` failed for `reason`; the document is as it was. An empty `path`: the
 // failure came before a name was chosen.
 void TellSaveFailed(const std::string& path, const std::string& reason);
+// Save could not bind again the file `path` of the workbook 継続 let go of, for `reason`:
+// nothing was saved, and the tables are as they were.
+void TellRebindFailed(const std::string& path, const std::string& reason);
 // Reading the profile sheet again failed for `reason`.
 void TellReloadFailed(const std::string& reason);
 // What is about to let go of the document: its texts in the question about unsaved changes.

@@ -12,9 +12,10 @@ namespace 縦断bus {
 
 namespace {
 
-// True when the held workbook has changes that were never saved.
+// True when the held workbook has changes that were never saved, or the user changed data
+// after 継続 let go of the workbook.
 bool HoldsUnsavedChanges() {
-    if (!HasDocument()) return false;
+    if (!HasDocument()) return WorkbookLetGo() && changedWithoutWorkbook;
     try {
         return !xlbook->Saved();
     } catch (const rt::Error&) {
@@ -26,8 +27,16 @@ bool HoldsUnsavedChanges() {
 
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what) {
     if (!HoldsUnsavedChanges()) return true;
-    switch (lifecycle_messages::AskSaveBefore(xlbook->FullName(), what)) {
-    case forms::vbYes: hozon(); return !HoldsUnsavedChanges();
+    switch (lifecycle_messages::AskSaveBefore(HasDocument() ? xlbook->FullName() : fairumei, what)) {
+    case forms::vbYes: {
+        const bool letGo = WorkbookLetGo();
+        hozon();
+        if (HoldsUnsavedChanges()) return false;
+        // Saved from where 継続 left it: let go of the file again, so that the command finds
+        // the document as it was (New makes a new workbook).
+        if (letGo) ReleaseOpenedWorkbook();
+        return true;
+    }
     case forms::vbNo: return true;
     default: return false;
     }
@@ -42,7 +51,6 @@ void ReleaseOpenedWorkbook() {
     }
     ReleaseDocument();
     xlshuuryouflg = 0;
-    bukkujoutai = 0;
 }
 
 bool shuuryou() {

@@ -87,7 +87,7 @@ TEST_F(LifecycleTest, ContinueLetsGoOfTheOpenedWorkbookAndNewMakesAnother) {
     EXPECT_EQ(Logged("Quit"), 1);
     EXPECT_FALSE(HasDocument());
     EXPECT_EQ(xlshuuryouflg, 0);
-    EXPECT_EQ(bukkujoutai, 0);
+    EXPECT_EQ(bukkujoutai, 2); // kept, so that Save binds the file again
     EXPECT_FALSE(wait.Visible());
     EXPECT_FALSE(wait.継続ボタン.Visible());
     EXPECT_FALSE(wait.終了ボタン.Visible());
