@@ -49,7 +49,7 @@ int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo
                              "と、この入力は失われます。\n残すには「キャンセル」を押し、座標変換画面の" +
                              "「転送」でブックに書いてから保存してください。\n「OK」入力を捨てて" + what.goesOn +
                              "。\n「キャンセル」" + what.stays + "作業を続けます。",
-                         forms::vbOKCancel | forms::vbExclamation);
+                         forms::vbOKCancel | forms::vbExclamation | forms::vbDefaultButton2);
 }
 
 void TellNewFailed(const std::string& reason) {

@@ -37,7 +37,7 @@ inline constexpr LettingGo kReopening{"ファイルを読み直す", "読み直�
 // saving) or vbCancel (keep working).
 int AskSaveBefore(const std::string& name, const LettingGo& what);
 // The coordinate conversion screen's reference rows `rows` ("4、5") are not in the workbook.
-// Returns vbOK (drop them and go on) or vbCancel (keep working).
+// Returns vbOK (drop them and go on) or vbCancel (keep working), which Enter answers.
 int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo& what);
 // The spreadsheet could not make the new document's workbook.
 void TellNewFailed(const std::string& reason);

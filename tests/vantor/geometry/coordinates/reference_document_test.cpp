@@ -240,7 +240,7 @@ TEST_F(ReferenceDocument, UntransferredRowsAreAskedAboutBeforeNewOpenOrEnd) {
             const forms::script::Message& asked = forms::script::Messages().back();
             EXPECT_NE(asked.prompt.find("基準点 3 はブックに転送していません"), std::string::npos) << asked.prompt;
             EXPECT_NE(asked.prompt.find("「転送」でブックに書いて"), std::string::npos);
-            EXPECT_EQ(asked.buttons, forms::vbOKCancel | forms::vbExclamation);
+            EXPECT_EQ(asked.buttons, forms::vbOKCancel | forms::vbExclamation | forms::vbDefaultButton2);
             EXPECT_EQ(GridRows(3), goOn ? command.rows : typedA);
             EXPECT_EQ(fairumei, goOn ? command.file : fileA);
             EXPECT_EQ(forms::script::EndCount(), ends + (goOn ? command.ends : 0));
