@@ -67,8 +67,16 @@ OptionButton::OptionButton(Container& parent) : Control(parent, new QRadioButton
 std::string OptionButton::Caption() const { return internal::S(Of(this)->text()); }
 void OptionButton::SetCaption(const std::string& caption) { Of(this)->setText(internal::Q(caption)); }
 bool OptionButton::Value() const { return Of(this)->isChecked(); }
+// A checked button of an exclusive set refuses to be unchecked by itself: it lets go for the
+// moment, so that a set may show no choice at all.
 void OptionButton::SetValue(bool value) {
-    internal::FromCode([this, value] { Of(this)->setChecked(value); });
+    internal::FromCode([this, value] {
+        QAbstractButton* button = Of(this);
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(exclusive && value);
+        button->setChecked(value);
+        button->setAutoExclusive(exclusive);
+    });
 }
 
 } // namespace forms

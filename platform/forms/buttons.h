@@ -30,7 +30,8 @@ private:
     long foreColor_ = 0;
 };
 
-// Option buttons on the same container exclude each other.
+// Option buttons on the same container exclude each other; SetValue(false) on the selected one
+// leaves none selected.
 class OptionButton : public Control {
 public:
     explicit OptionButton(Container& parent);

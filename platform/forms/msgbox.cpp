@@ -20,6 +20,18 @@ QMessageBox::StandardButtons ButtonsOf(int style) {
     }
 }
 
+// The second button of a style, as the buttons stand left to right.
+QMessageBox::StandardButton SecondOf(int style) {
+    switch (style & 7) {
+    case vbAbortRetryIgnore: return QMessageBox::Retry;
+    case vbYesNoCancel:
+    case vbYesNo: return QMessageBox::No;
+    case vbOKCancel:
+    case vbRetryCancel: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
     case vbCritical: return QMessageBox::Critical;
@@ -47,6 +59,7 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     const std::string caption = title.empty() ? AppTitle() : title;
     if (script::Headless()) return internal::ScriptedMsgBox(prompt, buttons, caption);
     QMessageBox box(IconOf(buttons), internal::Q(caption), internal::Q(prompt), ButtonsOf(buttons));
+    if (buttons & vbDefaultButton2) box.setDefaultButton(SecondOf(buttons));
     return ResultOf(box.exec());
 }
 

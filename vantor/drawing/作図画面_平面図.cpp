@@ -170,4 +170,4 @@ void 作図画面::座標転送_Click() {
     if (WriteStationCoordinates(*sheet)) xlbook->Application()->SetVisible(true);
 }
 
-void 作図画面::変換ボタン_Click() { forms::Get<座標変換>().ShowWithDocument(); }
+void 作図画面::変換ボタン_Click() { forms::Get<座標変換>().Show(); }

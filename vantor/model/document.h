@@ -11,9 +11,6 @@ inline std::shared_ptr<xl::Workbook> xlbook; // the document workbook; empty whe
 inline std::shared_ptr<xl::Sheets> xlsheets; // its worksheet collection
 // True once the user has changed data while no workbook was held (after 継続 let go of it).
 inline bool changedWithoutWorkbook = false;
-// One more at every New and every Open that succeeds: a screen that keeps what it showed of a
-// document sees by it that the document is another, also when New keeps the workbook.
-inline int documentNumber = 0;
 
 // True while a workbook is held.
 bool HasDocument();

@@ -138,6 +138,24 @@ TEST_F(FormTest, ControlArrayRaisesSubscriptErrorForMissingIndex) {
     }
 }
 
+// A set of option buttons with one chosen can be put back to none chosen, and then excludes as
+// before; only a button becoming the chosen one clicks.
+TEST_F(FormTest, OptionButtonsCanShowNoChoice) {
+    auto& f = Get<試験画面>();
+    ControlArray<OptionButton> kinds{f, 0, 2};
+    int clicks = 0;
+    for (int k = 0; k <= 2; ++k) kinds(k).OnClick = [&clicks] { ++clicks; };
+    kinds(1).SetValue(true);
+    kinds(1).SetValue(false);
+    for (int k = 0; k <= 2; ++k) EXPECT_FALSE(kinds(k).Value()) << k;
+    EXPECT_EQ(clicks, 1);
+    kinds(2).SetValue(true);
+    kinds(0).SetValue(true);
+    EXPECT_TRUE(kinds(0).Value());
+    EXPECT_FALSE(kinds(2).Value());
+    EXPECT_EQ(clicks, 3);
+}
+
 // The toolkit's own dialogs and buttons speak Japanese, like the program.
 TEST_F(FormTest, TheToolkitsOwnButtonsAreJapanese) {
     DoEvents(); // the application exists

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace 縦断bus;
 using namespace 縦断bus::coordinates;
@@ -27,8 +28,8 @@ constexpr int kArbitraryPoints = 50;                            // rows of the k
 constexpr int kRoadEdgeKind = 3;
 
 constexpr char kNoStationPositions[] =
-    "測点の平面座標が今の測点の並びで計算されていません。作図画面の「ｾﾝﾀｰ・測点作図」を押して平面線形を計算して"
-    "から選んでください。";
+    "測点の平面座標が今の測点の並びで計算されていません。作図画面の「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して"
+    "平面線形を計算し、それから選んでください。";
 constexpr char kNoIps[] = "ＩＰ座標がありません。ＩＰ入力画面で始点・ＩＰ・終点を入力してから選んでください。";
 constexpr char kNoModel[] =
     "路肩座標値は３Ｄモデルから求めます。３Ｄ設定画面の作図開始で３Ｄモデルを作ってから転送してください。";
@@ -58,6 +59,14 @@ bool Filled(const forms::FlexGrid& grid, int row, int column) {
 }
 
 double Number(const forms::FlexGrid& grid, int row, int column) { return rt::Val(grid.TextMatrix(row, column)); }
+
+// A reference row as the workbook would take it: each filled cell's number.
+ReferenceRow RowOf(const forms::FlexGrid& grid, int row) {
+    ReferenceRow cells;
+    for (int c = 1; c <= 4; ++c)
+        if (Filled(grid, row, c)) cells[c - 1] = Number(grid, row, c);
+    return cells;
+}
 
 // The 3D model was built on the current stations at their current plan positions: its centre
 // point at each of its stations is that station's own.
@@ -161,6 +170,7 @@ void 座標変換::Form_Load() {
 
 // The point grid as loaded: numbered empty rows, no kind's points.
 void 座標変換::ForgetPointGrid() {
+    Text2.SetVisible(false);
     ShapeGrid(マス, kArbitraryPoints + 1, kPointHeaders);
     for (int r = 1; r <= kArbitraryPoints; ++r) {
         マス.SetTextMatrix(r, 0, " " + rt::CStr(r));
@@ -173,13 +183,14 @@ void 座標変換::ForgetPointGrid() {
 // The document's reference points; a cell the document leaves empty (a drawing point not yet
 // picked) stays empty. The fit of other points is gone with them.
 void 座標変換::FillReferenceGrid() {
-    gridDocument_ = documentNumber;
     const int count = std::min(zahyousuu, kReferenceRows);
     for (int r = 1; r <= kReferenceRows; ++r)
         for (int c = 1; c <= 4; ++c) {
             const double value = zahyoudata(r, c);
             グリッド.SetTextMatrix(r, c, r > count || value == kEmpty ? "" : rt::CStr(value));
         }
+    inWorkbook_.clear();
+    for (int r = 1; r <= kReferenceRows; ++r) inWorkbook_.push_back(RowOf(グリッド, r));
     Text1.SetVisible(false); // its text was the other document's
     fit_.reset();
     kaitenkaku = 0;
@@ -187,29 +198,25 @@ void 座標変換::FillReferenceGrid() {
     ShowFit();
 }
 
-// The point grid's rows were the other document's stations or IPs: the kind is chosen again.
-bool 座標変換::TakeCurrentDocument() {
-    if (gridDocument_ == documentNumber) return false;
+// The screen as loaded, with the document now held. A point the CAD still gives for the pick of
+// the earlier document goes nowhere.
+void 座標変換::TakeDocument() {
+    pickForEarlierDocument_ = session_.Running();
+    session_.Leave();
     FillReferenceGrid();
     ForgetPointGrid();
-    return true;
+    for (int k = 0; k <= 3; ++k) 変換種類(k).SetValue(false);
+    名称.SetText("");
+    sentakugyou = sentakuretsu = 0;
+    referenceCellClicked_ = false;
 }
 
-// Every command first looks at the document: when New or Open has made another one since the
-// grid was filled, its points are shown, the fit of the others is gone, the user is told, and the
-// command does nothing else.
-bool 座標変換::TellAnotherDocument() {
-    if (!TakeCurrentDocument()) return false;
-    forms::MsgBox(
-        "新規作成か開くで別のブックになったので、基準点をそのブックのものにし、解析結果を消しました。確かめてから、"
-        "もう一度操作してください。",
-        forms::vbExclamation);
-    return true;
-}
-
-void 座標変換::ShowWithDocument() {
-    TakeCurrentDocument();
-    Show();
+// A row counts as changed when a cell was filled, emptied or given another number.
+std::vector<int> 座標変換::UntransferredReferenceRows() const {
+    std::vector<int> rows;
+    for (int r = 1; r <= kReferenceRows; ++r)
+        if (RowOf(グリッド, r) != inWorkbook_[r - 1]) rows.push_back(r);
+    return rows;
 }
 
 void 座標変換::ShowFit() {
@@ -251,7 +258,6 @@ std::vector<ReferencePoint> 座標変換::CompleteReferencePoints() const {
 
 // All complete rows, wherever they stand. A fit that fails keeps the previous one whole.
 void 座標変換::解放_Click() {
-    if (TellAnotherDocument()) return;
     const std::vector<ReferencePoint> points = CompleteReferencePoints();
     const FitOutcome outcome = FitReferencePoints(points);
     if (!outcome.solved) {
@@ -269,7 +275,6 @@ void 座標変換::解放_Click() {
 // The least-squares angle covers the whole circle and needs no correction: this stays for
 // the user who asks for the other angle.
 void 座標変換::Command1_Click() {
-    if (TellAnotherDocument()) return;
     if (!fit_) {
         forms::MsgBox("角度修正は、基準点を解析してからにしてください。", forms::vbExclamation);
         return;
@@ -317,7 +322,6 @@ bool 座標変換::KindComputed(int index) const {
 // alignment, or a document without alignment points, list nothing: the user is told what to
 // do first.
 void 座標変換::変換種類_Click(int index) {
-    TakeCurrentDocument();
     if (!KindComputed(index)) {
         SetUpPointGrid(1);
         forms::MsgBox(index == 1 ? kNoIps : kNoStationPositions, forms::vbExclamation);
@@ -346,7 +350,6 @@ void 座標変換::変換種類_Click(int index) {
 // Every row of the point grid with both drawing coordinates, however many; rows missing one
 // are passed over and their site cells emptied.
 void 座標変換::現地座標ボタン_Click() {
-    if (TellAnotherDocument()) return;
     const SiteTransform transform = Transform();
     convertedRows_.clear();
     for (int r = 1; r < masugyousuu && r < マス.Rows(); ++r) {
@@ -368,18 +371,18 @@ void 座標変換::現地座標ボタン_Click() {
 void 座標変換::TransferReferencePoints(const xl::Worksheet& sheet) {
     std::vector<ReferenceRow> rows;
     std::string leftOut;
+    std::vector<ReferenceRow> written(kReferenceRows);
     for (int r = 1; r < グリッド.Rows(); ++r) {
         if (Filled(グリッド, r, 1) && Filled(グリッド, r, 2)) {
-            ReferenceRow row;
-            for (int c = 1; c <= 4; ++c)
-                if (Filled(グリッド, r, c)) row[c - 1] = Number(グリッド, r, c);
-            rows.push_back(row);
+            rows.push_back(RowOf(グリッド, r));
+            written[r - 1] = rows.back();
         } else if (Filled(グリッド, r, 3) || Filled(グリッド, r, 4) || Filled(グリッド, r, 1) ||
                    Filled(グリッド, r, 2)) {
             leftOut += (leftOut.empty() ? "" : "、") + rt::CStr(r);
         }
     }
     WriteReferencePoints(sheet, rows);
+    inWorkbook_ = written;
     if (!leftOut.empty())
         forms::MsgBox("基準点 " + leftOut + " は現地座標ｘ・ｙがそろっていないので転送していません。",
                       forms::vbExclamation);
@@ -388,7 +391,6 @@ void 座標変換::TransferReferencePoints(const xl::Worksheet& sheet) {
 void 座標変換::転送ボタン_Click() {
     const sheet_cells::Sheet sheet = sheet_cells::DocumentSheet(kCoordinateSheet);
     if (!sheet) return;
-    if (TellAnotherDocument()) return;
     const bool roadEdges = 変換種類(kRoadEdgeKind).Value();
     // A model of another document or of other stations would put its edges at these stations.
     if (roadEdges && !ModelOfCurrentStations()) {
@@ -413,7 +415,6 @@ void 座標変換::転送ボタン_Click() {
 // Without a fit, or with one that neither moves nor turns, nothing is sent: the CAD would take
 // the points and the angle, left over after its selection, as commands of their own.
 void 座標変換::変換ボタン_Click() {
-    if (TellAnotherDocument()) return;
     if (!fit_) {
         forms::MsgBox("CAD軸変換は、基準点を解析してからにしてください。", forms::vbExclamation);
         return;
@@ -426,10 +427,7 @@ void 座標変換::変換ボタン_Click() {
     SendCadAxisTransform(transform.p3, transform.p4, heikinkakudo);
 }
 
-void 座標変換::読込_Click() {
-    if (TellAnotherDocument()) return;
-    shutokukijunten();
-}
+void 座標変換::読込_Click() { shutokukijunten(); }
 
 void 座標変換::shutokukijunten() {
     if (!referenceCellClicked_ || sentakugyou < 1 || sentakugyou > kReferenceRows) {
@@ -451,7 +449,7 @@ void 座標変換::shutokuhenkanten() {
 }
 
 void 座標変換::TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points) {
-    if (points.empty()) return;
+    if (std::exchange(pickForEarlierDocument_, false) || points.empty()) return;
     const int r = sentakugyou;
     shutokuten(r, 1) = points.front().x;
     shutokuten(r, 2) = points.front().y;
@@ -464,6 +462,7 @@ void 座標変換::TakeReferencePoint(const std::vector<縦断bus::PickedPoint>&
 }
 
 void 座標変換::TakeConversionPoints(const std::vector<縦断bus::PickedPoint>& points) {
+    if (std::exchange(pickForEarlierDocument_, false)) return;
     shutokusuu = static_cast<int>(points.size());
     for (int n = 1; n <= shutokusuu; ++n) {
         shutokuten(n, 1) = points[n - 1].x;

@@ -8,9 +8,9 @@
 // One transform serves everything: the least-squares fit of all complete reference rows
 // (角度修正 turns it to the other angle with the same sine, its shift following).
 //
-// The reference points are the document's: the screen shows those of the document it was
-// last shown with, and fills its grid again when it is shown after New or Open, or when one of
-// its commands is pressed after New or Open (the command then does nothing).
+// The reference points are the document's: the screen shows those of the document held when it
+// loaded, and New or Open shows it the document they make (TakeDocument). Rows typed or picked
+// are in the workbook only once transferred (転送): Save does not write them.
 //
 // Picking in the CAD: 読込 arms Pellix2 for one reference point, the kind "任意の座標値" arms
 // Pellix1 for up to 50 points; when the CAD waits at its prompt, the armed control's idle event
@@ -19,6 +19,7 @@
 #include "platform/forms/forms.h"
 #include "platform/runtime/table.h"
 #include "platform/workbook/workbook.h"
+#include "vantor/geometry/coordinates/coordinate_output.h"
 #include "vantor/geometry/coordinates/reference_fit.h"
 #include "vantor/geometry/coordinates/site_transform.h"
 #include "vantor/model/bus/bus_table.h"
@@ -61,8 +62,12 @@ public:
 
     座標変換();
 
-    // Shows the screen; after New or Open it first shows that document's reference points.
-    void ShowWithDocument();
+    // New or Open has made another document the one held: a pick is ended, and the screen shows
+    // that document's reference points, no fit, an empty point grid, no kind chosen and no name.
+    void TakeDocument();
+    // The reference rows (1 ..) whose cells differ from what the workbook holds of them: typed,
+    // picked or emptied since the grid was filled from the document or last transferred.
+    std::vector<int> UntransferredReferenceRows() const;
 
     void グリッド_Click();
     void マス_Click();
@@ -105,11 +110,6 @@ private:
     void LayOut();
     void FillReferenceGrid();
     void ShowFit();
-    // Fills the grid from the document when New or Open has made another one since; true when
-    // it did.
-    bool TakeCurrentDocument();
-    // The same, and the user told; true when the document was another.
-    bool TellAnotherDocument();
     void SetUpPointGrid(int rows);
     void FillPointRow(int row, const std::string& number, float drawingX, float drawingY);
     std::vector<縦断bus::coordinates::ReferencePoint> CompleteReferencePoints() const;
@@ -129,8 +129,9 @@ private:
     int sentakugyou = 0, sentakuretsu = 0;
     bool referenceCellClicked_ = false;
 
-    // The document number (New, Open) whose reference points the grid was filled with.
-    int gridDocument_ = 0;
+    // What the workbook holds of each reference row of the grid: its cells as filled from the
+    // document or as last transferred.
+    std::vector<縦断bus::coordinates::ReferenceRow> inWorkbook_;
 
     std::optional<縦断bus::coordinates::FitResult> fit_;
     double kaitenkaku = 0;   // the fit's angle [rad], or its correction
@@ -139,6 +140,8 @@ private:
     int masugyousuu = 0; // rows of the point grid with its header, as the kind set them
     std::vector<int> convertedRows_;
 
+    // The running pick was asked for by the earlier document: its points are dropped.
+    bool pickForEarlierDocument_ = false;
     縦断bus::PickSession session_{*this};
     int shutokusuu = 0;                 // points taken by the multi-point pick
     rt::Table<float, 50, 2> shutokuten; // picked X, Y [mm]: point n, or reference row r

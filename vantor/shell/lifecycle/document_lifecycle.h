@@ -7,11 +7,15 @@
 namespace 縦断bus {
 
 // New: a workbook of seven formatted sheets and 100 empty stations. The held workbook is
-// reused; a new one starts with empty tables. Unsaved changes are asked about first.
+// reused; a new one starts with empty tables. Reference points not transferred on the
+// coordinate conversion screen, then unsaved changes, are asked about first; the screen, when
+// loaded, then shows the new document.
 void shinki();
 // Open: a workbook chosen in the open dialog, read into the tables and computed. Nothing
-// changes when the dialog is cancelled or the file cannot be read completely. Unsaved
-// changes of the held document are asked about before another file replaces it.
+// changes when the dialog is cancelled or the file cannot be read completely. Reference
+// points not transferred on the coordinate conversion screen, then unsaved changes of the held
+// document, are asked about before the file replaces them; the screen, when loaded, then shows
+// the opened document.
 void hiraku();
 // Reload: the profile sheet of the held workbook read again and computed.
 void yomikomi();
@@ -19,11 +23,12 @@ void yomikomi();
 // the save dialog. When 継続 has let go of the workbook, its file is bound again (not read)
 // and proposed in the dialog; when it cannot be bound, nothing is saved.
 void hozon();
-// End: when the document's workbook holds changes not saved, asks whether to save them
-// (yes: Save, and the program ends only once it has saved; no: they are dropped; cancel:
-// nothing happens). Then the CAD running in the program ends with it, asking about its own
-// unsaved drawing (CadMayEnd); the program stays when the CAD stays. Then lets go of a
-// workbook that came from Open and ends the program. False when the program keeps running.
+// End: reference points not transferred on the coordinate conversion screen are asked about
+// first (cancel: nothing happens). When the document's workbook holds changes not saved, asks
+// whether to save them (yes: Save, and the program ends only once it has saved; no: they are
+// dropped; cancel: nothing happens). Then the CAD running in the program ends with it, asking
+// about its own unsaved drawing (CadMayEnd); the program stays when the CAD stays. Then lets go
+// of a workbook that came from Open and ends the program. False when the program keeps running.
 bool shuuryou();
 
 // Ends the CAD that runs in the program's process as the program ends, the CAD asking about

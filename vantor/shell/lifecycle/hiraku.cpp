@@ -16,6 +16,7 @@
 #include "vantor/model/sheets/ip_sheet.h"
 #include "vantor/model/sheets/section_point_sheets.h"
 #include "vantor/model/sheets/shoulder_sheet.h"
+#include "vantor/shell/lifecycle/conversion_screen.h"
 #include "vantor/shell/lifecycle/document_state.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/file_checks.h"
@@ -119,6 +120,9 @@ void hiraku() {
         return;
     }
     const bool reopening = HasDocument() && IsHeldFile(*path);
+    if (!MayDropUntransferredReferencePoints(reopening ? lifecycle_messages::kReopening
+                                                       : lifecycle_messages::kOpeningAnother))
+        return;
     if (reopening && !LetGoOfHeldFile(*path)) return;
     if (!reopening && !MayLetGoOfChanges(lifecycle_messages::kOpeningAnother)) return;
 
@@ -152,7 +156,7 @@ void hiraku() {
     hirakuflg = 1;
     bukkujoutai = 2;
     xlshuuryouflg = -1;
-    ++documentNumber;
+    ShowDocumentOnConversionScreen();
     hyoujitate();
     forms::Get<入出力画面>().Show();
     forms::Get<待表示>().Hide();

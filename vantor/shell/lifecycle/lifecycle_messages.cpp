@@ -52,6 +52,15 @@ int AskSaveBefore(const std::string& name, const LettingGo& what) {
                          forms::vbYesNoCancel | forms::vbExclamation);
 }
 
+int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo& what) {
+    return forms::MsgBox("座標変換画面の基準点 " + rows +
+                             " はブックに転送していません（保存してもブックには入りません）。" + what.before +
+                             "と、この入力は失われます。\n残すには「キャンセル」を押し、座標変換画面の" +
+                             "「転送」でブックに書いてから保存してください。\n「OK」入力を捨てて" + what.goesOn +
+                             "。\n「キャンセル」" + what.stays + "作業を続けます。",
+                         forms::vbOKCancel | forms::vbExclamation | forms::vbDefaultButton2);
+}
+
 void TellNewFailed(const std::string& reason) {
     forms::MsgBox("新規作成のためのブックを作れませんでした。\n" + reason +
                       "\nしばらくしてから、もう一度新規作成してください。",

@@ -35,9 +35,13 @@ struct LettingGo {
 inline constexpr LettingGo kEnding{"終了する", "終了します", "終了せずに"};
 inline constexpr LettingGo kMakingNew{"新規作成する", "新規作成します", "新規作成せずに"};
 inline constexpr LettingGo kOpeningAnother{"別のファイルを開く", "開きます", "開かずに"};
+inline constexpr LettingGo kReopening{"ファイルを読み直す", "読み直します", "読み直さずに"};
 // The workbook `name` holds unsaved changes. Returns vbYes (save), vbNo (go on without
 // saving) or vbCancel (keep working).
 int AskSaveBefore(const std::string& name, const LettingGo& what);
+// The coordinate conversion screen's reference rows `rows` ("4、5") are not in the workbook.
+// Returns vbOK (drop them and go on) or vbCancel (keep working), which Enter answers.
+int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo& what);
 // The spreadsheet could not make the new document's workbook.
 void TellNewFailed(const std::string& reason);
 

@@ -15,6 +15,7 @@
 #include "vantor/model/sheets/profile_sheet.h"
 #include "vantor/model/sheets/section_point_sheets.h"
 #include "vantor/model/sheets/shoulder_sheet.h"
+#include "vantor/shell/lifecycle/conversion_screen.h"
 #include "vantor/shell/lifecycle/document_state.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
@@ -45,7 +46,9 @@ void CreateDocumentWorkbook() {
 } // namespace
 
 void shinki() {
-    if (!MayLetGoOfChanges(lifecycle_messages::kMakingNew)) return;
+    if (!MayDropUntransferredReferencePoints(lifecycle_messages::kMakingNew) ||
+        !MayLetGoOfChanges(lifecycle_messages::kMakingNew))
+        return;
     待表示& wait = forms::Get<待表示>();
     wait.ShowState("しばらくお待ちください・・", true);
     const bool freshWorkbook = !HasDocument();
@@ -78,7 +81,7 @@ void shinki() {
         zahyoudata.Fill(0);
         zahyousuu = 0;
     }
-    ++documentNumber;
+    ShowDocumentOnConversionScreen();
     hirakuflg = 0;
     EnableAfterNew();
     wait.ShowState("お待たせしました・・", false);

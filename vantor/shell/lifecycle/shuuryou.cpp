@@ -6,6 +6,7 @@
 #include "platform/workbook/workbook.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/document.h"
+#include "vantor/shell/lifecycle/conversion_screen.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 
 namespace 縦断bus {
@@ -54,7 +55,9 @@ void ReleaseOpenedWorkbook() {
 }
 
 bool shuuryou() {
-    if (!MayLetGoOfChanges(lifecycle_messages::kEnding)) return false;
+    if (!MayDropUntransferredReferencePoints(lifecycle_messages::kEnding) ||
+        !MayLetGoOfChanges(lifecycle_messages::kEnding))
+        return false;
     if (CadMayEnd && !CadMayEnd()) return false;
     ReleaseOpenedWorkbook();
     forms::End();

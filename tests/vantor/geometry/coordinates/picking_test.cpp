@@ -3,6 +3,7 @@
 #include "coordinate_fixture.h"
 
 #include "platform/runtime/doevents.h"
+#include "vantor/shell/lifecycle/document_lifecycle.h"
 
 #include <QWidget>
 
@@ -155,6 +156,36 @@ TEST_F(Picking, LeavingTheScreenEndsItsPick) {
         forms::Unload<座標変換>();
         rt::DoEvents();
     }
+}
+
+// New while the CAD waits for the second point of the multi-point pick: the prompt is cancelled
+// and the control put back to rest, and the point picked for the earlier document goes nowhere;
+// the screen stays, showing the new document. The next pick takes its points.
+TEST_F(Picking, NewDuringAPickEndsItAndKeepsNoPointOfTheEarlierDocument) {
+    座標変換& screen = Screen();
+    auto [p1, p2] = ScriptedControls();
+    screen.Show();
+    screen.変換種類(2).SetValue(true);
+    p1.picks = {std::pair{1000.0, 2000.0}, std::pair{3000.0, 4000.0}};
+    p1.duringPick = [](int prompt) {
+        if (prompt == 2) 縦断bus::shinki();
+    };
+    p1.Ticks(2);
+    EXPECT_EQ(p1.getPoints, 2);
+    EXPECT_EQ(p1.interCancels, 1);
+    EXPECT_EQ(p1.typed, kCancelTwice);
+    EXPECT_TRUE(AtRest(p1));
+    EXPECT_FALSE(screen.Picks().Armed());
+    EXPECT_EQ(screen.マス.TextMatrix(1, 1), "");
+    EXPECT_FALSE(screen.変換種類(2).Value());
+    EXPECT_TRUE(screen.Visible());
+
+    p1.duringPick = nullptr;
+    screen.変換種類(2).SetValue(true);
+    p1.picks = {std::pair{5000.0, 6000.0}};
+    p1.Ticks(2);
+    EXPECT_EQ(screen.PickedCount(), 1);
+    EXPECT_EQ(screen.マス.TextMatrix(1, 1), "5");
 }
 
 // Every screen unloaded at once (program end, a test's tear-down) while the CAD waits for the
