@@ -33,8 +33,9 @@ namespace {
 
 constexpr int kMaxIps = 49; // IPs the point tables hold besides start and end
 
-constexpr char kNoPlanPositions[] = "測点の平面座標が今の測点の並びで計算されていません。"
-                                    "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
+constexpr char kNoPlanPositions[] =
+    "測点の平面座標が今の測点の並びで計算されていません。"
+    "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
 
 constexpr char kAddedStationsMessage[] =
     "場合によっては、計算により追加される測点（BC,EC等）があります。そこの箇所には未入力と表示さ"

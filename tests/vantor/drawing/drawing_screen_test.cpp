@@ -18,8 +18,9 @@ namespace {
 
 using namespace 縦断bus;
 
-constexpr char kNoPlanPositions[] = "測点の平面座標が今の測点の並びで計算されていません。"
-                                    "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
+constexpr char kNoPlanPositions[] =
+    "測点の平面座標が今の測点の並びで計算されていません。"
+    "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
 
 class DrawingScreen : public drawing_test::DrawingTest {
 protected:

@@ -152,9 +152,11 @@ TEST_F(PlanCommand, CoordinateTransferOnlyWithPositionsOfTheCurrentList) {
     ASSERT_FALSE(cad.executes.empty());
     forms::script::Reset();
     screen.座標転送_Click();
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"測点の平面座標が今の測点の並びで計算されていません。"
-                                       "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。"});
+    EXPECT_EQ(
+        Messages(),
+        std::vector<std::string>{
+            "測点の平面座標が今の測点の並びで計算されていません。"
+            "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。"});
     EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 2), "150");
 }
 

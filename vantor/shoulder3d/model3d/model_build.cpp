@@ -124,7 +124,8 @@ std::string ModelFault() {
     const int n = sokutensuu;
     if (n < 2) return "測点が２つ以上ないと３Ｄモデルは作れません。";
     if (!HasPlanPositions())
-        return "測点の平面位置がありません。作図画面の平面図で「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから"
+        return "測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線"
+               "形を計算してから"
                "３Ｄ作図をしてください。";
     for (int i = 1; i <= n - 1; ++i) {
         if (!(StationChainage(i + 1) > StationChainage(i)))

@@ -85,7 +85,8 @@ bool DrawModelExtras(const Model3dExtras& extras) {
         return false;
     }
     if (extras.projection && !HasPlanPositions()) {
-        Tell("測点の平面位置がありません。作図画面の平面図で「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから"
+        Tell("測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形"
+             "を計算してから"
              "平面投影図を作図してください。");
         return false;
     }

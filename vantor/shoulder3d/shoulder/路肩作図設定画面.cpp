@@ -189,8 +189,9 @@ void 路肩作図設定画面::DrawCheckedLines() {
     // The lines pair every station with its plan point: points of another station list, or
     // none, would put the widths at other stations.
     if (anyChecked && !HasPlanPositions()) {
-        forms::MsgBox("測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で「ｾﾝﾀｰ・測点作図」を押して"
-                      "平面線形を計算してから路肩線を作図してください。何も作図しませんでした。",
+        forms::MsgBox("測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で"
+                      "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから路肩線を作図"
+                      "してください。何も作図しませんでした。",
                       forms::vbExclamation);
         return;
     }

@@ -116,9 +116,10 @@ TEST_F(ShoulderDrawing, NothingCheckedOrRefusedSendsNothing) {
     ipsuu = 1;
     // Plan positions of another station list (a station moved since), or none at all: the
     // widths would be drawn at other stations.
-    const std::string refused = "測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で"
-                                "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから路肩線を作図してください。"
-                                "何も作図しませんでした。";
+    const std::string refused =
+        "測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で"
+        "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから路肩線を作図してください。"
+        "何も作図しませんでした。";
     tatedata(3, 1) = 85;
     Draw();
     tatedata(3, 1) = 80;
