@@ -160,7 +160,8 @@ struct Place {
 };
 
 // Walks `path` element by element as the kernel would, following each link only where
-// MayFollow lets it. The last element is a name in the folder reached, which need not exist.
+// MayFollow lets it. The last element is a name in the folder reached, which need not exist. An
+// element that changes while it is looked at (a folder swapped for a link) is looked at again.
 int Resolve(const std::string& path, Place& place) {
     if (path.empty()) return ENOENT;
     auto start = [](bool root) { return Descriptor(::open(root ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
@@ -168,7 +169,12 @@ int Resolve(const std::string& path, Place& place) {
     if (!folder) return errno;
     std::deque<std::string> left;
     PutFirst(path, left);
-    for (int links = 0; !left.empty();) {
+    int links = 0, changes = 0;
+    auto again = [&](std::string& name) {
+        left.push_front(std::move(name));
+        return ++changes <= kMaxLinks;
+    };
+    while (!left.empty()) {
         std::string name = std::move(left.front());
         left.pop_front();
         const bool last = left.empty();
@@ -187,7 +193,10 @@ int Resolve(const std::string& path, Place& place) {
             if (++links > kMaxLinks) return ELOOP;
             if (int error = MayFollow(folder.Get(), info)) return error;
             std::string to;
-            if (int error = ReadLink(folder.Get(), name, to)) return error;
+            if (int error = ReadLink(folder.Get(), name, to)) {
+                if (error == kReplaceChanged && again(name)) continue;
+                return error;
+            }
             if (to.starts_with('/')) {
                 folder = start(true);
                 if (!folder) return errno;
@@ -199,8 +208,16 @@ int Resolve(const std::string& path, Place& place) {
             place = {std::move(folder), std::move(name)};
             return 0;
         }
-        folder.Reset(::openat(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!folder) return errno;
+        Descriptor next(::openat(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) {
+            const int error = errno;
+            if (S_ISDIR(info.st_mode) && (error == ENOTDIR || error == ELOOP)) {
+                if (again(name)) continue;
+                return kReplaceChanged;
+            }
+            return error;
+        }
+        folder = std::move(next);
     }
     return EISDIR; // a path of "/" alone
 }
