@@ -190,13 +190,13 @@ int Resolve(const std::string& path, Place& place) {
         if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             if (!last || errno != ENOENT) return errno;
         } else if (S_ISLNK(info.st_mode)) {
-            if (++links > kMaxLinks) return ELOOP;
             if (int error = MayFollow(folder.Get(), info)) return error;
             std::string to;
             if (int error = ReadLink(folder.Get(), name, to)) {
                 if (error == kReplaceChanged && again(name)) continue;
                 return error;
             }
+            if (++links > kMaxLinks) return ELOOP;
             if (to.starts_with('/')) {
                 folder = start(true);
                 if (!folder) return errno;

@@ -7,7 +7,8 @@
 // runs in a child process of its own (as another user where the case needs one) with a time
 // limit, so a save that waits on a pipe fails the test instead of hanging it. The random digits
 // of a temporary's name are drawn through this program's own getrandom, which gives zeros while
-// a case asks for them.
+// a case asks for them, and links are read through its own readlinkat, which may find a link
+// replaced each time it is read.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -36,9 +37,20 @@
 #include "workbook_fixture.h"
 
 namespace {
-int zeroDraws = 0; // draws still to give zeros
-int draws = 0;     // draws made
+int zeroDraws = 0;        // draws still to give zeros
+int draws = 0;            // draws made
+std::string changingLink; // a link that is no longer one whenever it is read
 } // namespace
+
+extern "C" ssize_t readlinkat(int folder, const char* name, char* buffer, size_t size) {
+    if (!changingLink.empty() && changingLink == name) {
+        errno = EINVAL;
+        return -1;
+    }
+    static auto* system =
+        reinterpret_cast<ssize_t (*)(int, const char*, char*, size_t)>(dlsym(RTLD_NEXT, "readlinkat"));
+    return system(folder, name, buffer, size);
+}
 
 extern "C" ssize_t getrandom(void* buffer, size_t size, unsigned int flags) {
     ++draws;
@@ -551,6 +563,24 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          [&](const std::vector<std::string>& out) {
              EXPECT_EQ(out, (std::vector<std::string>{"old", "foreign kept", "", "running kept", "foreign removed",
                                                       "new", "running removed"}));
+         }},
+        {"a document whose link is replaced each time it is read",
+         [&] {
+             RunAtOnce({Save(Path("target.xls"), "old")});
+             fs::create_symlink("target.xls", doc);
+         },
+         [&] {
+             return RunAtOnce({[&] {
+                 changingLink = "doc.xls";
+                 return Save(doc, "new")();
+             }});
+         },
+         [&](const std::vector<std::string>& out) {
+             ASSERT_EQ(out.size(), 1u);
+             for (const char* part :
+                  {"doc.xls", "保存しているあいだに", "置き換えられました", "もう一度保存してください。"})
+                 EXPECT_NE(out[0].find(part), std::string::npos) << out[0];
+             EXPECT_EQ(Content(Path("target.xls")), "old");
          }},
         {"a document whose links go round",
          [&] {
