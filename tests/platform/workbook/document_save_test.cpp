@@ -496,23 +496,16 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          [&] {
              const std::string done = Path("done"), swapped = Path("d.swap"), folder = Path("d");
              return RunAtOnce({[&] {
-                                   // Each save lands whole in one folder or, when a link it
-                                   // followed changed under it, is refused as such.
-                                   int saved = 0;
-                                   std::string unexpected;
-                                   auto book = CreateObject("Excel.sheet");
-                                   book->Worksheets(1)->Cells(1, 1)->SetValue("swapped");
-                                   for (int i = 0; i < 100 && unexpected.empty(); ++i) {
-                                       try {
-                                           book->SaveAs(Path("d/doc.xls"));
-                                           ++saved;
-                                       } catch (const rt::Error& e) {
-                                           if (e.Description().find("置き換えられました") == std::string::npos)
-                                               unexpected = e.Description();
-                                       }
+                                   // Each save lands whole in one folder: the folder a link
+                                   // led to, or the folder that stood there.
+                                   std::string failure;
+                                   try {
+                                       Save(Path("d/doc.xls"), "swapped", 100)();
+                                   } catch (const rt::Error& e) {
+                                       failure = e.Description();
                                    }
                                    std::ofstream(done) << "";
-                                   return saved > 0 ? unexpected : "no save succeeded";
+                                   return failure;
                                },
                                [=] {
                                    int swaps = 0;
