@@ -212,14 +212,14 @@ std::optional<std::string> Attribute(const std::string& path, const char* name) 
     return std::string(value, static_cast<std::size_t>(size));
 }
 
-// Whether the file system of `folder` keeps access control lists; says so when it does not.
-bool TakesAccessLists(const fs::path& folder) {
+// Whether the file system of `folder` keeps the attribute `name` (as `value`); says so when it
+// does not, and which cases are left out.
+bool Takes(const fs::path& folder, const char* name, const std::string& value, const char* cases) {
     const std::string probe = (folder / "probe").string();
     std::ofstream(probe) << "";
-    const std::string list = AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}});
-    const bool takes = ::setxattr(probe.c_str(), kAccessList, list.data(), list.size(), 0) == 0;
+    const bool takes = ::setxattr(probe.c_str(), name, value.data(), value.size(), 0) == 0;
     if (!takes)
-        std::printf("The cases of access control lists are left out: %s takes none (%s).\n", folder.c_str(),
+        std::printf("The cases of %s are left out: %s keeps no %s (%s).\n", cases, folder.c_str(), name,
                     std::strerror(errno));
     fs::remove(probe);
     return takes;
@@ -246,10 +246,14 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
     const std::string savingName = std::string(248, 'y') + ".saving"; // 255 bytes, ending as a temporary did
     const std::string running = doc + ".987654321.12345.saving", foreign = doc + ".987654322.1.saving";
     int held = -1; // the descriptor that holds the running save's lock
-    // Other users reach the scratch folder; access control lists only where the file system keeps them.
+    // Other users reach the scratch folder; access control lists and attributes only where the file
+    // system keeps them.
     fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
                     std::filesystem::perm_options::add);
-    const bool acls = TakesAccessLists(dir_);
+    const bool acls = Takes(dir_, kAccessList,
+                            AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
+                            "access control lists");
+    const bool userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -450,7 +454,9 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
         {"a document with an access control list and an attribute of its user's",
          [&] {
              RunAtOnce({Save(doc, "old")});
-             ASSERT_EQ(::setxattr(doc.c_str(), "user.origin", "survey", 6, 0), 0);
+             if (userAttributes) {
+                 ASSERT_EQ(::setxattr(doc.c_str(), "user.origin", "survey", 6, 0), 0);
+             }
              SetOwner(doc, {4321, 5555, 0640});
              const std::string list =
                  AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}});
@@ -461,7 +467,9 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          [&] { return saveWithOld("new"); },
          [&](const std::vector<std::string>& out) {
              EXPECT_EQ(out, std::vector<std::string>{""});
-             EXPECT_EQ(Attribute(doc, "user.origin"), "survey");
+             if (userAttributes) {
+                 EXPECT_EQ(Attribute(doc, "user.origin"), "survey");
+             }
              if (acls) {
                  EXPECT_EQ(Attribute(doc, kAccessList),
                            AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}}));
