@@ -3,16 +3,15 @@
 #include "cad/drawing/extents.h"
 #include "cad/dxf/text_escapes.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 
 #include <dl_dxf.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -405,41 +404,44 @@ void WriteAll(const Drawing& drawing, std::FILE* file) {
     if (!dw.Finish()) rt::Raise(rt::errApplication, std::strerror(errno));
 }
 
-// A name beside the file that no other writer of this process or another uses.
-std::string TemporaryName(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + "." + rt::CStr(static_cast<long long>(getpid())) + "." + rt::CStr(static_cast<long long>(counter++)) +
-           ".tmp";
+// Why a drawing could not be written, from the error number or refusal of the replacement.
+std::string ReasonOf(int error) {
+    switch (error) {
+    case rt::kReplaceNotAFile: return "not a regular file";
+    case rt::kReplaceReadOnly: return "the file is read-only";
+    case rt::kReplaceChanged: return "the file or a link to it changed while it was written";
+    default: return std::strerror(error);
+    }
 }
 
 } // namespace
 
 void WriteDxf(const Drawing& drawing, const std::string& path) {
-    const std::string temporary = TemporaryName(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) rt::Raise(rt::errApplication, "cannot write " + path + ": " + std::strerror(errno));
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        rt::Raise(rt::errApplication, "cannot write " + path);
-    }
-    std::setvbuf(file, nullptr, _IOFBF, kBufferBytes);
-    std::string failure;
+    int error = 0;
     try {
-        WriteAll(drawing, file);
-        if (std::fflush(file) != 0 || std::ferror(file) || ::fsync(fd) != 0) failure = std::strerror(errno);
+        error = rt::ReplaceFile(path, [&drawing](int fd) {
+            // The stream has a descriptor of its own; the replacement keeps `fd`.
+            std::FILE* file = ::fdopen(::dup(fd), "wb");
+            if (!file) return errno;
+            std::setvbuf(file, nullptr, _IOFBF, kBufferBytes);
+            errno = 0;
+            int failure = 0;
+            try {
+                WriteAll(drawing, file);
+                if (std::fflush(file) != 0 || std::ferror(file)) failure = errno != 0 ? errno : EIO;
+            } catch (...) {
+                std::fclose(file);
+                throw;
+            }
+            if (std::fclose(file) != 0 && failure == 0) failure = errno;
+            return failure;
+        });
     } catch (const rt::Error& e) {
-        failure = e.Description();
+        rt::Raise(rt::errApplication, "cannot write " + path + ": " + e.Description());
     } catch (const std::exception& e) {
-        failure = e.what();
+        rt::Raise(rt::errApplication, "cannot write " + path + ": " + e.what());
     }
-    if (std::fclose(file) != 0 && failure.empty()) failure = std::strerror(errno);
-    if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
-    if (!failure.empty()) {
-        ::unlink(temporary.c_str());
-        rt::Raise(rt::errApplication, "cannot write " + path + ": " + failure);
-    }
+    if (error != 0) rt::Raise(rt::errApplication, "cannot write " + path + ": " + ReasonOf(error));
 }
 
 } // namespace cad::dxf

@@ -13,9 +13,9 @@ namespace cad::dxf {
 // The font file the text style names.
 inline constexpr const char* kTextFont = "msgothic.ttc";
 
-// The file is written as it goes to a temporary file beside it, which replaces the file only
-// once complete: a failure leaves the file as it was and no partial file behind. Raises
-// rt::Error 1004 naming the file when it cannot be written.
+// The file is replaced the way rt::ReplaceFile replaces a file: a failure leaves the file as it
+// was and no partial file behind, a link at `path` is followed and kept, the file's permissions
+// stay. Raises rt::Error 1004 naming the file when it cannot be written or may not be replaced.
 void WriteDxf(const Drawing& drawing, const std::string& path);
 
 } // namespace cad::dxf

@@ -3,6 +3,7 @@
 #include "platform/desktop/files.h"
 #include "platform/desktop/registry.h"
 #include "platform/runtime/cp932.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 
 #include <fcntl.h>
@@ -371,19 +372,12 @@ void LoadRegistry(Registry& r, const std::filesystem::path& root) {
 bool SaveRegistry(Registry& r) {
     std::error_code ec;
     std::filesystem::create_directories(r.file.parent_path(), ec);
-    std::filesystem::path temporary = r.file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kHeader << '\n';
-        WriteKey(out, kRoots[0], *r.machine);
-        WriteKey(out, kRoots[1], *r.user);
-        WriteKey(out, kRoots[2], *r.users);
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, r.file, ec);
-    if (ec) return false;
+    std::ostringstream out;
+    out << kHeader << '\n';
+    WriteKey(out, kRoots[0], *r.machine);
+    WriteKey(out, kRoots[1], *r.user);
+    WriteKey(out, kRoots[2], *r.users);
+    if (rt::ReplaceFile(r.file.string(), out.view()) != 0) return false;
     r.dirty = false;
     return true;
 }

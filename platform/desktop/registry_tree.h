@@ -54,7 +54,8 @@ bool IsNameLengthAllowed(const std::string& name);
 // kMaxNameLength is kept aside as registry.txt.bad, or registry.txt.bad.1, .2, ... when that is
 // taken (and told on the error stream); a missing file gives a fresh machine's registry.
 void LoadRegistry(Registry& r, const std::filesystem::path& root);
-// Writes the file (through a temporary file, so a failure leaves the old one); false on failure.
+// Writes the file the way rt::ReplaceFile replaces one (a failure leaves the old one); false on
+// failure.
 bool SaveRegistry(Registry& r);
 
 } // namespace desk::detail

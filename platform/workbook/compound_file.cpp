@@ -119,7 +119,6 @@ void WriteCompoundFile(int fd, const std::string& fileName, const char* streamNa
         if (!gsf_output_is_closed(sink.get())) ok = gsf_output_close(sink.get()) && ok;
     }
     ok = std::fclose(file.release()) == 0 && ok;
-    if (target.error == 0 && ::fsync(fd) != 0) target.error = errno;
     if (target.error != 0) RefuseSaveForErrno(fileName, target.error);
     if (!ok) RefuseSave(fileName, "書き込みに失敗しました", "ディスクの空きと保存先を確かめて、保存し直してください。");
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/refusal.h"
 
@@ -28,6 +29,13 @@ void RefuseSaveForErrno(const std::string& path, int error) {
     case ENOENT:
     case ENOTDIR: RefuseSave(path, "保存先のフォルダーがありません", "あるフォルダーを選んでください。");
     case EISDIR: RefuseSave(path, "同じ名前のフォルダーがあります", "別の名前を付けて保存してください。");
+    case ELOOP: RefuseSave(path, kLinksGoRound, "リンクを直すか、別の保存先を選んでください。");
+    case rt::kReplaceNotAFile:
+        RefuseSave(path, "普通のファイルではありません (パイプや装置などです)", "別の名前を付けて保存してください。");
+    case rt::kReplaceReadOnly: RefuseSave(path, "読み取り専用のファイルです", "別の名前を付けて保存してください。");
+    case rt::kReplaceChanged:
+        RefuseSave(path, "保存しているあいだに、ファイルかそこへのリンクが置き換えられました",
+                   "保存先を確かめて、もう一度保存してください。");
     default:
         RefuseSave(path, "書き込みに失敗しました (エラー番号 " + rt::CStr(error) + ")",
                    "保存先とディスクの空きを確かめて、保存し直してください。");

@@ -11,6 +11,9 @@ inline constexpr const char* kResaveWorkbook =
     "ファイルが壊れているおそれがあります。表計算ソフトで Excel 97-2003 形式 (.xls) に保存し直すか、"
     "別のファイルを選んでください。";
 
+// What is wrong with a name whose symbolic links lead back to themselves.
+inline constexpr const char* kLinksGoRound = "リンクが循環しています (リンクの行き先をたどると元のリンクに戻ります)";
+
 // 「ファイル "path" を読み込めません。<what>。<advice>」
 [[noreturn]] void RefuseRead(const std::string& path, const std::string& what, const char* advice);
 // 「ファイル "path" に保存できません。<what>。<advice>」

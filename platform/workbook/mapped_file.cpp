@@ -20,6 +20,7 @@ namespace {
     case ENOTDIR: RefuseRead(path, "ファイルがありません", "ファイル名と場所を確かめてください。");
     case EACCES:
     case EPERM: RefuseRead(path, "読み込みが許されていません", "読み込めるファイルを選んでください。");
+    case ELOOP: RefuseRead(path, kLinksGoRound, "リンクを直すか、別のファイルを選んでください。");
     default:
         RefuseRead(path, "ファイルを開けません (エラー番号 " + rt::CStr(error) + ")",
                    "ファイルの場所を確かめて、開き直してください。");

@@ -1,7 +1,8 @@
 #include "platform/workbook/xls_file.h"
 
+#include "platform/runtime/file_replace.h"
 #include "platform/workbook/compound_file.h"
-#include "platform/workbook/document_save.h"
+#include "platform/workbook/file_faults.h"
 #include "platform/workbook/mapped_file.h"
 #include "platform/workbook/xls_reader.h"
 #include "platform/workbook/xls_writer.h"
@@ -17,19 +18,21 @@ constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
 } // namespace
 
 void WriteXlsFile(const std::string& path, const std::vector<const SheetContent*>& sheets, int activeSheet) {
-    DocumentSave save(path);
-    WriteCompoundFile(save.Descriptor(), path, kStreamName, [&](const ByteSink& write) {
-        std::size_t size = WriteWorkbookStream(sheets, activeSheet, write);
-        if (size < kMinStreamSize) write(std::vector<std::uint8_t>(kMinStreamSize - size, 0));
+    const int error = rt::ReplaceFile(path, [&](int fd) {
+        WriteCompoundFile(fd, path, kStreamName, [&](const ByteSink& write) {
+            std::size_t size = WriteWorkbookStream(sheets, activeSheet, write);
+            if (size < kMinStreamSize) write(std::vector<std::uint8_t>(kMinStreamSize - size, 0));
+        });
+        return 0;
     });
-    save.Commit();
-    RemoveStoppedSaves(path);
+    if (error != 0) RefuseSaveForErrno(path, error);
+    rt::RemoveStoppedReplacements(path);
 }
 
 BookContent ReadXlsFile(const std::string& path) {
     MappedFile file(path, kMaxFileSize);
     BookContent book = ReadXlsBytes(file.Bytes(), path);
-    RemoveStoppedSaves(path);
+    rt::RemoveStoppedReplacements(path);
     return book;
 }
 

@@ -9,10 +9,9 @@
 
 namespace xl::detail {
 
-// Writes the sheets to `path` through a temporary file of its own beside it (or beside the file
-// a symbolic link at `path` leads to), flushed to the disk before it replaces the file: a failed
-// save, or a power cut, leaves either the earlier file or the new one. Raises 1004 naming the
-// file when it cannot be written.
+// Writes the sheets to `path` the way rt::ReplaceFile replaces a file: a failed save, or a power
+// cut, leaves either the earlier file or the new one. Raises 1004 naming the file when it cannot
+// be written or may not be replaced, before anything is written where it can tell so.
 void WriteXlsFile(const std::string& path, const std::vector<const SheetContent*>& sheets, int activeSheet);
 
 // Reads a workbook file, then removes the temporary files that stopped saves of it left. Raises

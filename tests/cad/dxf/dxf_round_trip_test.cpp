@@ -1,12 +1,16 @@
 // A drawing saved as DXF and opened again is the same drawing; the file is one that another
 // reader opens on the drawing (no audit error, handles below $HANDSEED, extents and a view of
-// them, a Japanese font); a failed save leaves nothing behind.
+// them, a Japanese font); a failed save leaves nothing behind, a save over a drawing keeps its
+// link and permissions.
 #include "cad/dxf/dxf_reader.h"
 #include "cad/dxf/dxf_writer.h"
 #include "dxf_fixture.h"
 #include "platform/runtime/error.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace cad;
 
@@ -105,4 +109,40 @@ TEST(DxfRoundTrip, AFailedSaveLeavesTheOldFileAndNoPartOfTheNewOne) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.is_regular_file();
     EXPECT_EQ(files, 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "plan.dxf"));
+}
+
+// Saving over a drawing replaces the file it is: through a link, which stays a link, and with
+// the drawing's own permissions; nothing else is left in the folder.
+TEST(DxfRoundTrip, ASaveOverADrawingKeepsItsLinkAndPermissions) {
+    namespace fs = std::filesystem;
+    const auto folder = DxfTestFolder() / "resaved";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "real");
+    struct Case {
+        const char* what;
+        std::string name;     // the name saved to
+        std::string replaced; // the file it stands for
+        fs::perms mode;
+    } cases[] = {
+        {"a link to a drawing", "linked.dxf", "real/plan.dxf", fs::perms::owner_read | fs::perms::owner_write},
+        {"a drawing only its owner and group may read", "grouped.dxf", "grouped.dxf",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = folder / c.name, file = folder / c.replaced;
+        dxf::WriteDxf(Drawing{}, file.string());
+        fs::permissions(file, c.mode);
+        if (c.name != c.replaced) fs::create_symlink(c.replaced, path);
+        dxf::WriteDxf(Survey(), path.string());
+        EXPECT_EQ(fs::symlink_status(path).type(),
+                  c.name != c.replaced ? fs::file_type::symlink : fs::file_type::regular);
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        EXPECT_EQ(dxf::ReadDxf(file.string()).drawing.Entities().size(), Survey().Entities().size());
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"grouped.dxf", "linked.dxf", "plan.dxf", "real"}));
 }

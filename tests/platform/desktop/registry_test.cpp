@@ -1,6 +1,7 @@
 #include "desktop_fixture.h"
 
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 using namespace desk;
@@ -256,4 +257,26 @@ TEST_F(DesktopTest, WhatTheRegistryHoldsUnwrittenIsWrittenOnRequest) {
     WriteUnwrittenRegistry();
     desk::testing::ReloadRegistry();
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "Software\\Korvel", "Left"), "unflushed");
+}
+
+// The registry file is replaced by a file of its own: a link put where a temporary file of it
+// was once written leads nowhere the flush writes, and stays a link beside the registry file.
+TEST_F(DesktopTest, AFlushWritesNothingThroughALinkPutAtTheRegistrysTemporaryName) {
+    namespace fs = std::filesystem;
+    HKEY key;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Korvel", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS); // the registry file is there
+    std::ofstream(root_ / "victim.txt") << "private";
+    fs::create_symlink(root_ / "victim.txt", root_ / "registry.txt.tmp");
+    WriteString(key, "Flushed", "yes");
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    std::ifstream victim(root_ / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "private");
+    EXPECT_EQ(fs::symlink_status(root_ / "registry.txt.tmp").type(), fs::file_type::symlink);
+    EXPECT_EQ(fs::symlink_status(root_ / "registry.txt").type(), fs::file_type::regular);
+    desk::testing::ReloadRegistry();
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "Software\\Korvel", "Flushed"), "yes");
 }

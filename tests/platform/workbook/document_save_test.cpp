@@ -1,26 +1,67 @@
 // What a save writes is the document the user named and nothing else: whatever stands at the
-// name a temporary file once had is left alone, saves at once keep apart, a link is followed
-// and kept, the document's permissions stay, and a file the user may not replace is refused
-// before anything is written. Each save runs in a child process of its own with a time limit,
-// so a save that waits on a pipe fails the test instead of hanging it.
+// name a temporary file once had, or at the name a save draws, is left alone, saves at once keep
+// apart, a link is followed and kept unless another user planted it in a shared folder, the
+// document's permissions, access control list and attributes stay and widen for no one, a
+// folder swapped meanwhile does not split a save, a running save's temporary survives the
+// cleanup, and a file the user may not replace is refused before anything is written. Each save
+// runs in a child process of its own (as another user where the case needs one) with a time
+// limit, so a save that waits on a pipe fails the test instead of hanging it. The random digits
+// of a temporary's name are drawn through this program's own getrandom, which gives zeros while
+// a case asks for them, and links are read through its own readlinkat, which may find a link
+// replaced each time it is read.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
 #include "workbook_fixture.h"
+
+namespace {
+int zeroDraws = 0;        // draws still to give zeros
+int draws = 0;            // draws made
+std::string changingLink; // a link that is no longer one whenever it is read
+} // namespace
+
+extern "C" ssize_t readlinkat(int folder, const char* name, char* buffer, size_t size) {
+    if (!changingLink.empty() && changingLink == name) {
+        errno = EINVAL;
+        return -1;
+    }
+    static auto* system =
+        reinterpret_cast<ssize_t (*)(int, const char*, char*, size_t)>(dlsym(RTLD_NEXT, "readlinkat"));
+    return system(folder, name, buffer, size);
+}
+
+extern "C" ssize_t getrandom(void* buffer, size_t size, unsigned int flags) {
+    ++draws;
+    if (zeroDraws > 0) {
+        --zeroDraws;
+        std::memset(buffer, 0, size);
+        return static_cast<ssize_t>(size);
+    }
+    static auto* system = reinterpret_cast<ssize_t (*)(void*, size_t, unsigned int)>(dlsym(RTLD_NEXT, "getrandom"));
+    return system(buffer, size, flags);
+}
 
 namespace xl::test {
 namespace {
@@ -111,6 +152,79 @@ std::string Bytes(const fs::path& path) {
 
 fs::file_type TypeOf(const fs::path& path) { return fs::symlink_status(path).type(); }
 
+// The job run as user `uid` of group `gid`, in no other group.
+Job AsUser(uid_t uid, gid_t gid, Job job) {
+    return [=] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            return std::string("cannot become user ") + rt::CStr(static_cast<long long>(uid));
+        return job();
+    };
+}
+
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Owner&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Owner& o) {
+    return out << o.uid << ":" << o.gid << " " << std::oct << o.mode << std::dec;
+}
+Owner OwnerOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return {info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+void SetOwner(const std::string& path, const Owner& o) {
+    ASSERT_EQ(::chown(path.c_str(), o.uid, o.gid), 0) << path;
+    ASSERT_EQ(::chmod(path.c_str(), o.mode), 0) << path;
+}
+
+// An access control list as the kernel keeps it in the attribute "system.posix_acl_access" (or
+// "system.posix_acl_default" of a folder): version 2, then tag, permissions and id of each entry.
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+enum Tag : std::uint16_t { kOwner = 1, kUser = 2, kOwningGroup = 4, kMask = 0x10, kOthers = 0x20 };
+struct AclEntry {
+    Tag tag;
+    std::uint16_t perms;
+    std::uint32_t id = 0xFFFFFFFF;
+};
+std::string AccessList(std::initializer_list<AclEntry> entries) {
+    static_assert(std::endian::native == std::endian::little, "the list is kept little-endian");
+    std::string list("\x02\0\0\0", 4);
+    for (const AclEntry& e : entries) {
+        char entry[8];
+        const std::uint16_t tag = e.tag;
+        std::memcpy(entry, &tag, 2);
+        std::memcpy(entry + 2, &e.perms, 2);
+        std::memcpy(entry + 4, &e.id, 4);
+        list.append(entry, sizeof entry);
+    }
+    return list;
+}
+
+// The extended attribute `name` of `path`, or nothing when it has none.
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+    char value[1024];
+    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
+    if (size < 0) return std::nullopt;
+    return std::string(value, static_cast<std::size_t>(size));
+}
+
+// Whether the file system of `folder` keeps the attribute `name` (as `value`); says so when it
+// does not, and which cases are left out.
+bool Takes(const fs::path& folder, const char* name, const std::string& value, const char* cases) {
+    const std::string probe = (folder / "probe").string();
+    std::ofstream(probe) << "";
+    const bool takes = ::setxattr(probe.c_str(), name, value.data(), value.size(), 0) == 0;
+    if (!takes)
+        std::printf("The cases of %s are left out: %s keeps no %s (%s).\n", cases, folder.c_str(), name,
+                    std::strerror(errno));
+    fs::remove(probe);
+    return takes;
+}
+
 // Regular files in `folder` that a save may have left: names ending in ".saving" that are no
 // document of the test.
 std::vector<std::string> LeftOver(const fs::path& folder, const std::set<std::string>& documents = {}) {
@@ -130,31 +244,88 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
     auto saveWithOld = [&](const std::string& text) { return RunAtOnce({Save(doc, text)}); };
     const std::string longA = std::string(248, 'x') + "A.xls", longB = std::string(248, 'x') + "BB.xl";
     const std::string savingName = std::string(248, 'y') + ".saving"; // 255 bytes, ending as a temporary did
+    const std::string running = doc + ".987654321.12345.saving", foreign = doc + ".987654322.1.saving";
+    int held = -1; // the descriptor that holds the running save's lock
+    // Other users reach the scratch folder; access control lists and attributes only where the file
+    // system keeps them.
+    fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
+                    std::filesystem::perm_options::add);
+    const bool acls = Takes(dir_, kAccessList,
+                            AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
+                            "access control lists");
+    const bool userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
     struct Case {
         const char* what;
         std::function<void()> prepare;
         std::function<std::vector<std::string>()> run;
         std::function<void(const std::vector<std::string>&)> check;
     } cases[] = {
-        {"a link planted at the temporary's old name and at names the save may pick",
+        {"a link planted at the temporary's old name and at the name the save draws first",
          [&] {
              std::ofstream(Path("victim.txt")) << "private";
              fs::create_symlink(Path("victim.txt"), old);
          },
          [&] {
              return RunAtOnce({[&] {
-                 for (int n = 0; n < 50; ++n)
-                     fs::create_symlink(Path("victim.txt"), doc + "." + rt::CStr(static_cast<long long>(getpid())) +
-                                                                "." + rt::CStr(n) + ".saving");
-                 return Save(doc, "saved")();
+                 // Zeros for the first three draws: the name they give is taken each time.
+                 fs::create_symlink(Path("victim.txt"),
+                                    doc + "." + rt::CStr(static_cast<long long>(getpid())) + ".0.saving");
+                 zeroDraws = 3;
+                 draws = 0;
+                 const std::string saved = Save(doc, "saved")();
+                 return saved + "draws " + rt::CStr(draws);
              }});
          },
          [&](const std::vector<std::string>& out) {
-             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(out, std::vector<std::string>{"draws 4"});
              EXPECT_EQ(Bytes(Path("victim.txt")), "private");
              EXPECT_EQ(TypeOf(old), fs::file_type::symlink);
              EXPECT_EQ(TypeOf(doc), fs::file_type::regular);
              EXPECT_EQ(Content(doc), "saved");
+             fs::remove(Path("victim.txt"));
+             for (const auto& entry : fs::directory_iterator(dir_))
+                 if (entry.is_symlink() && entry.path() != fs::path(old)) fs::remove(entry.path());
+         }},
+        {"links another user planted in a folder everyone may write, and one of the saver's own",
+         [&] {
+             fs::create_directories(Path("private"));
+             SetOwner(Path("private"), {65534, 65534, 0700});
+             EXPECT_EQ(RunAtOnce({AsUser(65534, 65534, Save(Path("private/important.xls"), "important"))}),
+                       std::vector<std::string>{""});
+             fs::create_directories(Path("shared"));
+             SetOwner(Path("shared"), {0, 0, 01777});
+             EXPECT_EQ(RunAtOnce({AsUser(1234, 1234,
+                                         [&] {
+                                             fs::create_symlink(Path("private/important.xls"),
+                                                                Path("shared/report.xls"));
+                                             return std::string();
+                                         }),
+                                  AsUser(65534, 65534,
+                                         [&] {
+                                             fs::create_symlink(Path("private/important.xls"), Path("shared/mine.xls"));
+                                             return std::string();
+                                         })}),
+                       (std::vector<std::string>{"", ""}));
+         },
+         [&] {
+             // The superuser is held to the same rule: the link is neither its own nor the folder's owner's.
+             auto out = RunAtOnce({AsUser(65534, 65534, Save(Path("shared/report.xls"), "planted")),
+                                   Save(Path("shared/report.xls"), "planted")});
+             out.push_back(Content(Path("private/important.xls")));
+             out.push_back(RunAtOnce({AsUser(65534, 65534, Save(Path("shared/mine.xls"), "own link"))})[0]);
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             ASSERT_EQ(out.size(), 4u);
+             for (int i : {0, 1})
+                 EXPECT_NE(out[i].find("書き込みが許されていません。書き込みのできる保存先を選んでください。"),
+                           std::string::npos)
+                     << out[i];
+             EXPECT_EQ(out[2], "important");
+             EXPECT_EQ(out[3], "");
+             EXPECT_EQ(TypeOf(Path("shared/mine.xls")), fs::file_type::symlink);
+             EXPECT_EQ(Content(Path("private/important.xls")), "own link");
+             EXPECT_EQ(OwnerOf(Path("private/important.xls")).uid, 65534u);
          }},
         {"a pipe at the temporary's old name", [&] { ASSERT_EQ(::mkfifo(old.c_str(), 0666), 0); },
          [&] { return saveWithOld("saved"); },
@@ -232,6 +403,201 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
                  EXPECT_EQ(info.st_gid, 4321u);
              }
              EXPECT_EQ(Content(doc), "new");
+         }},
+        {"documents their group may read or write, saved by the superuser",
+         [&] {
+             RunAtOnce({Save(Path("read.xls"), "old"), Save(Path("write.xls"), "old")});
+             SetOwner(Path("read.xls"), {4321, 5555, 0640});
+             SetOwner(Path("write.xls"), {4321, 5555, 0664});
+         },
+         [&] {
+             return RunAtOnce({Save(Path("read.xls"), "new"), Save(Path("write.xls"), "new")});
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"", ""}));
+             EXPECT_EQ(OwnerOf(Path("read.xls")), (Owner{4321, 5555, 0640}));
+             EXPECT_EQ(OwnerOf(Path("write.xls")), (Owner{4321, 5555, 0664}));
+             EXPECT_EQ(Content(Path("read.xls")) + Content(Path("write.xls")), "newnew");
+         }},
+        {"documents of a group their saver is not in",
+         [&] {
+             fs::create_directories(Path("own"));
+             SetOwner(Path("own"), {1234, 4321, 0755});
+             RunAtOnce({Save(Path("own/read.xls"), "old"), Save(Path("own/write.xls"), "old"),
+                        Save(Path("own/listed.xls"), "old")});
+             SetOwner(Path("own/read.xls"), {1234, 5555, 0640});
+             SetOwner(Path("own/write.xls"), {1234, 5555, 0664});
+             SetOwner(Path("own/listed.xls"), {1234, 5555, 0664});
+             const std::string list =
+                 AccessList({{kOwner, 6}, {kUser, 4, 4242}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 4}});
+             if (acls) {
+                 ASSERT_EQ(::setxattr(Path("own/listed.xls").c_str(), kAccessList, list.data(), list.size(), 0), 0);
+             }
+         },
+         [&] {
+             return RunAtOnce({AsUser(1234, 4321, Save(Path("own/read.xls"), "new")),
+                               AsUser(1234, 4321, Save(Path("own/write.xls"), "new")),
+                               AsUser(1234, 4321, Save(Path("own/listed.xls"), "new"))});
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"", "", ""}));
+             // The saver's group may do no more than everyone else.
+             EXPECT_EQ(OwnerOf(Path("own/read.xls")), (Owner{1234, 4321, 0600}));
+             EXPECT_EQ(OwnerOf(Path("own/write.xls")), (Owner{1234, 4321, 0644}));
+             EXPECT_EQ(OwnerOf(Path("own/listed.xls")).gid, 4321u);
+             if (acls) {
+                 EXPECT_EQ(Attribute(Path("own/listed.xls"), kAccessList),
+                           AccessList({{kOwner, 6}, {kUser, 4, 4242}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 4}}));
+             }
+             EXPECT_EQ(Content(Path("own/read.xls")) + Content(Path("own/write.xls")), "newnew");
+         }},
+        {"a document with an access control list and an attribute of its user's",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             if (userAttributes) {
+                 ASSERT_EQ(::setxattr(doc.c_str(), "user.origin", "survey", 6, 0), 0);
+             }
+             SetOwner(doc, {4321, 5555, 0640});
+             const std::string list =
+                 AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}});
+             if (acls) {
+                 ASSERT_EQ(::setxattr(doc.c_str(), kAccessList, list.data(), list.size(), 0), 0);
+             }
+         },
+         [&] { return saveWithOld("new"); },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             if (userAttributes) {
+                 EXPECT_EQ(Attribute(doc, "user.origin"), "survey");
+             }
+             if (acls) {
+                 EXPECT_EQ(Attribute(doc, kAccessList),
+                           AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}}));
+                 EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0660})); // the group's bits show the mask
+             }
+             EXPECT_EQ(Content(doc), "new");
+         }},
+        {"a document without an access control list in a folder that gives new files one",
+         [&] {
+             if (!acls) return;
+             fs::create_directories(Path("listed"));
+             RunAtOnce({Save(Path("listed/doc.xls"), "old")});
+             SetOwner(Path("listed/doc.xls"), {4321, 5555, 0640});
+             const std::string list =
+                 AccessList({{kOwner, 7}, {kUser, 4, 1234}, {kOwningGroup, 5}, {kMask, 5}, {kOthers, 0}});
+             ASSERT_EQ(::setxattr(Path("listed").c_str(), kDefaultList, list.data(), list.size(), 0), 0);
+         },
+         [&] { return acls ? RunAtOnce({Save(Path("listed/doc.xls"), "new")}) : std::vector<std::string>{""}; },
+         [&](const std::vector<std::string>& out) {
+             if (!acls) return;
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(Attribute(Path("listed/doc.xls"), kAccessList), std::nullopt);
+             EXPECT_EQ(OwnerOf(Path("listed/doc.xls")), (Owner{4321, 5555, 0640}));
+             EXPECT_EQ(Content(Path("listed/doc.xls")), "new");
+         }},
+        {"the document's folder swapped for a link to another while saving",
+         [&] {
+             fs::create_directories(Path("d"));
+             fs::create_directories(Path("e"));
+             fs::create_symlink("e", Path("d.swap"));
+         },
+         [&] {
+             const std::string done = Path("done"), swapped = Path("d.swap"), folder = Path("d");
+             return RunAtOnce({[&] {
+                                   // Each save lands whole in one folder: the folder a link
+                                   // led to, or the folder that stood there.
+                                   std::string failure;
+                                   try {
+                                       Save(Path("d/doc.xls"), "swapped", 100)();
+                                   } catch (const rt::Error& e) {
+                                       failure = e.Description();
+                                   }
+                                   std::ofstream(done) << "";
+                                   return failure;
+                               },
+                               [=] {
+                                   int swaps = 0;
+                                   while (!fs::exists(done))
+                                       swaps += ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, swapped.c_str(),
+                                                            RENAME_EXCHANGE) == 0;
+                                   return swaps > 0 ? "" : "never swapped";
+                               }});
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"", ""}));
+             fs::remove(Path("done"));
+             for (const char* folder : {"d", "d.swap", "e"}) {
+                 EXPECT_EQ(LeftOver(Path(folder)), std::vector<std::string>{}) << folder;
+                 const std::string saved = Path(folder) + "/doc.xls";
+                 if (fs::exists(saved)) {
+                     EXPECT_EQ(Content(saved), "swapped") << folder;
+                 }
+             }
+         }},
+        {"temporaries of a save still running elsewhere and of another user",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             fs::permissions(dir_, fs::perms::all);
+             // A save in another pid namespace or on another machine: its process id names no
+             // process here, its lock holds.
+             std::ofstream(running) << "half a workbook";
+             held = ::open(running.c_str(), O_RDWR | O_CLOEXEC);
+             struct flock lock {};
+             lock.l_type = F_WRLCK;
+             ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+             std::ofstream(foreign) << "half a workbook";
+             fs::permissions(foreign, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         [&] {
+             // Opened by a user who may remove either but can test neither's lock, then saved by
+             // the superuser, who can test both.
+             std::vector<std::string> out = RunAtOnce({AsUser(1234, 1234, [&] { return Content(doc); })});
+             out.push_back(fs::exists(foreign) ? "foreign kept" : "foreign removed");
+             out.push_back(RunAtOnce({Save(doc, "new")})[0]);
+             out.push_back(fs::exists(running) ? "running kept" : "running removed");
+             out.push_back(fs::exists(foreign) ? "foreign kept" : "foreign removed");
+             ::close(held);
+             out.push_back(Content(doc));
+             out.push_back(fs::exists(running) ? "running kept" : "running removed");
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"old", "foreign kept", "", "running kept", "foreign removed",
+                                                      "new", "running removed"}));
+         }},
+        {"a document whose link is replaced each time it is read",
+         [&] {
+             RunAtOnce({Save(Path("target.xls"), "old")});
+             fs::create_symlink("target.xls", doc);
+         },
+         [&] {
+             return RunAtOnce({[&] {
+                 changingLink = "doc.xls";
+                 return Save(doc, "new")();
+             }});
+         },
+         [&](const std::vector<std::string>& out) {
+             ASSERT_EQ(out.size(), 1u);
+             for (const char* part :
+                  {"doc.xls", "保存しているあいだに", "置き換えられました", "もう一度保存してください。"})
+                 EXPECT_NE(out[0].find(part), std::string::npos) << out[0];
+             EXPECT_EQ(Content(Path("target.xls")), "old");
+         }},
+        {"a document whose links go round",
+         [&] {
+             fs::create_symlink("loop.xls", doc);
+             fs::create_symlink("doc.xls", Path("loop.xls"));
+         },
+         [&] {
+             return RunAtOnce({Save(doc, "new"), [&] { return Content(doc); }});
+         },
+         [&](const std::vector<std::string>& out) {
+             ASSERT_EQ(out.size(), 2u);
+             for (const std::string& text : out) {
+                 EXPECT_NE(text.find("リンクが循環しています"), std::string::npos) << text;
+                 EXPECT_EQ(text.find("エラー番号"), std::string::npos) << text;
+             }
+             EXPECT_EQ(TypeOf(doc), fs::file_type::symlink);
          }},
         {"a read-only document",
          [&] {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -124,34 +123,29 @@ TEST_F(SaveDurabilityTest, AFullDiskIsToldAndKeepsTheEarlierDocument) {
     EXPECT_EQ(GetObject(document)->Worksheets(1)->Cells(1, 1)->Value().Text(), "earlier");
 }
 
-// A temporary file whose process has ended goes with the next save or Open of its document; one
-// of a save still running (here this test's own process), and a file that merely ends as
-// temporaries end, stay.
+// A temporary file whose save stopped (its process ended, its lock gone) goes with the next save
+// or Open of its document; a file that merely ends as temporaries end stays. One of a running
+// save stays too (DocumentSaveTest's table has it).
 TEST_F(SaveDurabilityTest, TheTemporaryFileOfAStoppedSaveIsRemovedByTheNextSaveOrOpen) {
     auto book = CreateObject("Excel.sheet");
     book->Worksheets(1)->Cells(2, 3)->SetValue(12.5);
     const std::string document = Path("doc.xls");
-    pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    ASSERT_GT(ended, 0);
-    waitpid(ended, nullptr, 0);
-    auto temporaryOf = [&](pid_t pid) { return document + "." + rt::CStr(static_cast<long long>(pid)) + ".7.saving"; };
-    const std::string stopped = temporaryOf(ended), running = temporaryOf(getpid()), other = document + ".saving";
+    // Named by a process still running, this one: what tells a stopped save is its lock.
+    const std::string stopped = document + "." + rt::CStr(static_cast<long long>(getpid())) + ".7.saving",
+                      other = document + ".saving";
     auto stoppedSave = [&] {
-        for (const auto& name : {stopped, running, other}) std::ofstream(name, std::ios::binary) << "half a workbook";
+        for (const auto& name : {stopped, other}) std::ofstream(name, std::ios::binary) << "half a workbook";
     };
 
     stoppedSave();
     book->SaveAs(document);
     EXPECT_FALSE(std::filesystem::exists(stopped));
-    EXPECT_TRUE(std::filesystem::exists(running));
     EXPECT_TRUE(std::filesystem::exists(other));
     book->Application()->Quit();
 
     stoppedSave();
     EXPECT_EQ(GetObject(document)->Worksheets(1)->Cells(2, 3)->Value().Double(), 12.5);
     EXPECT_FALSE(std::filesystem::exists(stopped));
-    EXPECT_TRUE(std::filesystem::exists(running));
     EXPECT_TRUE(std::filesystem::exists(other));
 }
 

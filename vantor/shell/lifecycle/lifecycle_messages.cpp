@@ -27,9 +27,17 @@ int AskReopenDroppingChanges(const std::string& path) {
 }
 
 void TellSaveFailed(const std::string& path, const std::string& reason) {
+    // A reason that names the file and says what to do is the whole message; any other is told
+    // after what failed, with advice when it gives none of its own.
+    const bool named = !path.empty() && reason.find(path) != std::string::npos;
+    const bool advised = reason.ends_with("ください。");
+    if (named && advised) {
+        forms::MsgBox(reason, forms::vbExclamation);
+        return;
+    }
     const std::string where = path.empty() ? "" : "ファイル " + path + " に";
     forms::MsgBox(where + "保存できませんでした。\n" + reason +
-                      "\n保存先のフォルダと名前を確かめて、もう一度保存してください。",
+                      (advised ? "" : "\n保存先のフォルダと名前を確かめて、もう一度保存してください。"),
                   forms::vbExclamation);
 }
 

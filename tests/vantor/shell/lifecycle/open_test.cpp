@@ -95,10 +95,12 @@ TEST_F(LifecycleTest, FailureReasonsAreJapaneseAndKeepTheDetail) {
         << LastMessage();
 }
 
-TEST_F(LifecycleTest, OpenOfAFolderOrAMissingFileSaysSoAndChangesNothing) {
+TEST_F(LifecycleTest, OpenOfAFolderAMissingFileOrLinksGoingRoundSaysSoAndChangesNothing) {
+    std::filesystem::create_symlink("loop.xls", PathOf("loop.xls"));
     const std::pair<std::string, std::string> cases[] = {
         {folder_.string(), "はフォルダです。開くブックのファイル（.xls）を選んでください。"},
-        {PathOf("missing.xls"), "が見つかりません。名前と場所を確かめて選び直してください。"}};
+        {PathOf("missing.xls"), "が見つかりません。名前と場所を確かめて選び直してください。"},
+        {PathOf("loop.xls"), "はリンクが循環しているので開けません。リンクを直すか、別のファイルを選んでください。"}};
     for (const auto& [path, text] : cases) {
         forms::script::Reset();
         Open(path);

@@ -57,7 +57,7 @@ TEST_F(LifecycleTest, CancelledOrFailedSaveHidesTheWaitScreenAndKeepsTheDocument
     } cases[] = {
         {true, "", std::string(lifecycle_messages::kCancelled)},
         {false, "", std::string(lifecycle_messages::kCancelled)},
-        {false, unwritable, "ファイル " + unwritable + " に保存できませんでした。\n"},
+        {false, unwritable, "ファイル \"" + unwritable + "\" に保存できません。保存先のフォルダーがありません。"},
     };
     for (const Case& c : cases) {
         forms::script::Reset();
@@ -75,7 +75,8 @@ TEST_F(LifecycleTest, CancelledOrFailedSaveHidesTheWaitScreenAndKeepsTheDocument
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
 }
 
-// Names that cannot make the file asked for are refused before anything is written.
+// Names that cannot make the file asked for are refused before anything is written, each with
+// one piece of advice.
 TEST_F(LifecycleTest, SaveRefusesNamesThatCannotWorkAndSaysWhatToDo) {
     shinki();
     const std::string protectedFile = PathOf("protected.xls");
@@ -83,13 +84,15 @@ TEST_F(LifecycleTest, SaveRefusesNamesThatCannotWorkAndSaysWhatToDo) {
     std::filesystem::permissions(protectedFile,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     std::filesystem::create_directory(PathOf("folder.xls"));
+    std::filesystem::create_symlink("loop.xls", PathOf("loop.xls"));
     const std::pair<std::string, std::string> cases[] = {
         {folder_.string() + "/", "ファイル名を入力してください。"},
         {PathOf(".xls"), "ファイル名を入力してください。"},
         {PathOf(".XLS"), "ファイル名を入力してください。"},
-        {PathOf("folder.xls"), "はフォルダです。"},
-        {protectedFile, "書き込みが禁止されているので、上書きできません。別の名前で保存してください。"},
+        {PathOf("folder.xls"), "同じ名前のフォルダーがあります。別の名前を付けて保存してください。"},
+        {protectedFile, "読み取り専用のファイルです。別の名前を付けて保存してください。"},
         {PathOf(std::string(300, 'a') + ".xls"), "ファイル名が長すぎます"},
+        {PathOf("loop.xls"), "リンクが循環しています"},
     };
     for (const auto& [name, text] : cases) {
         forms::script::Reset();
@@ -97,13 +100,15 @@ TEST_F(LifecycleTest, SaveRefusesNamesThatCannotWorkAndSaysWhatToDo) {
         hozon();
         ASSERT_EQ(forms::script::Messages().size(), 1u) << name;
         EXPECT_NE(LastMessage().find(text), std::string::npos) << LastMessage();
+        const auto advice = LastMessage().find("ください。");
+        EXPECT_EQ(LastMessage().find("ください。", advice + 1), std::string::npos) << LastMessage();
         EXPECT_EQ(fairumei, "") << name;
         EXPECT_FALSE(forms::Get<待表示>().Visible());
     }
     std::ifstream written(protectedFile);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "earlier");
-    // Only the protected file and the folder are there: nothing was saved under another name.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
+    // Only the protected file, the folder and the link are there: nothing was saved under another name.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 3);
     std::filesystem::permissions(protectedFile, std::filesystem::perms::owner_all);
 }
 

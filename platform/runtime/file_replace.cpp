@@ -1,0 +1,455 @@
+#include "platform/runtime/file_replace.h"
+
+#include <dirent.h>
+#include <endian.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string_view>
+#include <utility>
+
+#include "platform/runtime/number_text.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::string_view kSuffix = ".saving";
+// ".<process id>.<random digits>" at their longest, and the "~<hash>" of a shortened name.
+constexpr std::size_t kNumberBytes = 22;
+constexpr std::size_t kHashBytes = 11;
+constexpr int kMaxLinks = 40; // as many as the kernel follows in one path
+// Names found taken before giving up; random names meet a taken one only by a fault.
+constexpr int kAttempts = 100;
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// An open descriptor, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        Reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+    ~Descriptor() { Reset(-1); }
+    int Get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_ = -1;
+};
+
+// The part of a temporary's name that tells the file it is for: the file's name, or, when that
+// leaves no room for the rest, its start (cut at a whole UTF-8 character) with a hash of the
+// whole name, so that long names sharing their start keep stems of their own.
+std::string StemFor(const std::string& name) {
+    if (name.size() + kNumberBytes + kSuffix.size() <= kMaxNameBytes) return name;
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    std::string stem = name.substr(0, kMaxNameBytes - kNumberBytes - kSuffix.size() - kHashBytes);
+    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) stem.pop_back();
+    if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0x80)) stem.pop_back();
+    return stem + "~" + CStr(static_cast<long long>(hash));
+}
+
+// "<stem>.<process id>.<random digits>.saving": no one can foresee it, so no name put in its
+// way beforehand can stop a replacement.
+int TemporaryName(const std::string& stem, std::string& name) {
+    std::uint32_t digits = 0;
+    ssize_t got;
+    do got = ::getrandom(&digits, sizeof digits, 0);
+    while (got < 0 && errno == EINTR);
+    if (got != static_cast<ssize_t>(sizeof digits)) return got < 0 ? errno : EIO;
+    name = stem + "." + CStr(static_cast<long long>(::getpid())) + "." + CStr(static_cast<long long>(digits)) +
+           std::string(kSuffix);
+    return 0;
+}
+
+// Whether `name` is the name of a temporary for the file whose stem is `stem`.
+bool IsTemporaryOf(std::string_view name, std::string_view stem) {
+    if (name.size() <= stem.size() + kSuffix.size() || !name.starts_with(stem) || !name.ends_with(kSuffix))
+        return false;
+    name = name.substr(stem.size(), name.size() - stem.size() - kSuffix.size()); // ".<pid>.<digits>"
+    auto digits = [&name](std::size_t most) {
+        if (name.empty() || name.front() != '.') return false;
+        std::size_t n = 1;
+        while (n < name.size() && name[n] >= '0' && name[n] <= '9') ++n;
+        const bool fits = n > 1 && n - 1 <= most;
+        name.remove_prefix(n);
+        return fits;
+    };
+    return digits(9) && digits(10) && name.empty();
+}
+
+// Takes a lock of `type` (F_RDLCK, F_WRLCK) on the whole file, held for as long as the file
+// stays open in this open file description: unlike a process's lock, it holds across pid
+// namespaces and, where the file system shares locks, across machines. 0, or the error number.
+int Lock(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+}
+
+bool Busy(int lockError) { return lockError == EAGAIN || lockError == EACCES; }
+
+// Whether `name` in `folder` is still the file `file` (and not something put in its place).
+bool IsStillAt(int folder, const std::string& name, const struct stat& file) {
+    struct stat now {};
+    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
+           now.st_ino == file.st_ino;
+}
+
+// The kernel's rule for protected links, applied whatever this machine's setting: a link in a
+// folder that everyone may write and that keeps its entries to their owners is followed only
+// when it belongs to this user or to the folder's owner. 0, or EACCES.
+int MayFollow(int folder, const struct stat& link) {
+    struct stat holder {};
+    if (::fstat(folder, &holder) != 0) return errno;
+    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid ? 0 : EACCES;
+}
+
+int ReadLink(int folder, const std::string& name, std::string& to) {
+    to.resize(256);
+    for (;;) {
+        ssize_t n = ::readlinkat(folder, name.c_str(), to.data(), to.size());
+        // No longer a link: something took its place since it was looked at.
+        if (n < 0) return errno == EINVAL ? kReplaceChanged : errno;
+        if (static_cast<std::size_t>(n) < to.size()) {
+            to.resize(static_cast<std::size_t>(n));
+            return to.empty() ? ENOENT : 0;
+        }
+        to.resize(to.size() * 2);
+    }
+}
+
+// Puts the elements of `path` before those still to walk; a path ending in "/" names a folder,
+// so it ends in ".".
+void PutFirst(std::string_view path, std::deque<std::string>& left) {
+    std::deque<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    if (path.ends_with('/')) parts.emplace_back(".");
+    left.insert(left.begin(), parts.begin(), parts.end());
+}
+
+// Where a path leads: the folder holding the file, and the file's name in it.
+struct Place {
+    Descriptor folder;
+    std::string name;
+};
+
+// Walks `path` element by element as the kernel would, following each link only where
+// MayFollow lets it. The last element is a name in the folder reached, which need not exist. An
+// element that changes while it is looked at (a folder swapped for a link) is looked at again.
+int Resolve(const std::string& path, Place& place) {
+    if (path.empty()) return ENOENT;
+    auto start = [](bool root) { return Descriptor(::open(root ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
+    Descriptor folder = start(path.starts_with('/'));
+    if (!folder) return errno;
+    std::deque<std::string> left;
+    PutFirst(path, left);
+    int links = 0, changes = 0;
+    auto again = [&](std::string& name) {
+        left.push_front(std::move(name));
+        return ++changes <= kMaxLinks;
+    };
+    while (!left.empty()) {
+        std::string name = std::move(left.front());
+        left.pop_front();
+        const bool last = left.empty();
+        if (name == "." || name == "..") {
+            if (last) return EISDIR;
+            if (name == "..") {
+                folder.Reset(::openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (!folder) return errno;
+            }
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (!last || errno != ENOENT) return errno;
+        } else if (S_ISLNK(info.st_mode)) {
+            if (int error = MayFollow(folder.Get(), info)) return error;
+            std::string to;
+            if (int error = ReadLink(folder.Get(), name, to)) {
+                if (error == kReplaceChanged && again(name)) continue;
+                return error;
+            }
+            if (++links > kMaxLinks) return ELOOP;
+            if (to.starts_with('/')) {
+                folder = start(true);
+                if (!folder) return errno;
+            }
+            PutFirst(to, left);
+            continue;
+        }
+        if (last) {
+            place = {std::move(folder), std::move(name)};
+            return 0;
+        }
+        Descriptor next(::openat(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) {
+            const int error = errno;
+            if (S_ISDIR(info.st_mode) && (error == ENOTDIR || error == ELOOP)) {
+                if (again(name)) continue;
+                return kReplaceChanged;
+            }
+            return error;
+        }
+        folder = std::move(next);
+    }
+    return EISDIR; // a path of "/" alone
+}
+
+// The value of the extended attribute `name` of `fd`; `present` false when it has none.
+int ReadAttribute(int fd, const char* name, std::string& value, bool& present) {
+    present = false;
+    for (;;) {
+        ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+        if (size < 0) return errno == ENODATA || errno == EOPNOTSUPP ? 0 : errno;
+        value.resize(static_cast<std::size_t>(size));
+        size = ::fgetxattr(fd, name, value.data(), value.size());
+        if (size >= 0) {
+            value.resize(static_cast<std::size_t>(size));
+            present = true;
+            return 0;
+        }
+        if (errno != ERANGE) return errno == ENODATA || errno == EOPNOTSUPP ? 0 : errno; // grown meanwhile: again
+    }
+}
+
+// Gives `to` every user.* attribute of `from`.
+int CopyUserAttributes(int from, int to) {
+    std::string names;
+    for (;;) {
+        ssize_t size = ::flistxattr(from, nullptr, 0);
+        if (size < 0) return errno == EOPNOTSUPP ? 0 : errno;
+        names.resize(static_cast<std::size_t>(size));
+        size = ::flistxattr(from, names.data(), names.size());
+        if (size >= 0) {
+            names.resize(static_cast<std::size_t>(size));
+            break;
+        }
+        if (errno != ERANGE) return errno;
+    }
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        if (!name.starts_with("user.")) continue;
+        std::string value;
+        bool present = false;
+        if (int error = ReadAttribute(from, name.c_str(), value, present)) return error;
+        if (present && ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
+    }
+    return 0;
+}
+
+// The permissions of the group that everyone else has at most.
+mode_t NarrowGroup(mode_t mode) { return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3)); }
+
+// The same in an access control list as the kernel stores it (a 4-byte version, then entries of
+// a 2-byte tag, 2-byte permissions and 4-byte id, little-endian): the owning group's entry gets
+// no more than the entry for everyone else.
+void NarrowGroup(std::string& list) {
+    constexpr std::uint16_t kOwningGroup = 0x04, kOthers = 0x20;
+    constexpr std::size_t kHeader = 4, kEntry = 8;
+    auto field = [&list](std::size_t at) {
+        std::uint16_t v;
+        std::memcpy(&v, list.data() + at, sizeof v);
+        return le16toh(v);
+    };
+    std::uint16_t others = 0;
+    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
+        if (field(at) == kOthers) others = field(at + 2);
+    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
+        if (field(at) == kOwningGroup) {
+            const std::uint16_t narrowed = htole16(static_cast<std::uint16_t>(field(at + 2) & others));
+            std::memcpy(list.data() + at + 2, &narrowed, sizeof narrowed);
+        }
+}
+
+// The file being replaced, open for reading its attributes.
+struct Replaced {
+    Descriptor fd;
+    struct stat info {};
+};
+
+// Looks at what stands at `name`: nothing (`replaced` stays closed), or a regular file this user
+// may write, opened. Refuses anything else.
+int Inspect(int folder, const std::string& name, Replaced& replaced) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISLNK(info.st_mode)) return kReplaceChanged;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return kReplaceNotAFile;
+    // A file marked read-only for everyone is refused also to a user the system would let write it.
+    if ((info.st_mode & 0222) == 0) return kReplaceReadOnly;
+    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == EACCES ? kReplaceReadOnly : errno;
+    // Not blocking: should a pipe take the file's place meanwhile, it is refused, not waited on.
+    constexpr int kLook = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    replaced.fd.Reset(::openat(folder, name.c_str(), O_RDONLY | kLook));
+    if (!replaced.fd && errno == EACCES) replaced.fd.Reset(::openat(folder, name.c_str(), O_WRONLY | kLook));
+    if (!replaced.fd) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
+    if (::fstat(replaced.fd.Get(), &replaced.info) != 0) return errno;
+    return S_ISREG(replaced.info.st_mode) ? 0 : kReplaceChanged;
+}
+
+// Gives the new file `fd` the owner, group, permissions, access control list and user.*
+// attributes of the replaced file, as far as this user may set them.
+int GiveAccessOf(const Replaced& replaced, int fd) {
+    const struct stat& document = replaced.info;
+    // Another user's file becomes this user's; it stays in its group when this user is in it.
+    const bool groupKept = ::fchown(fd, document.st_uid, document.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), document.st_gid) == 0;
+    if (int error = CopyUserAttributes(replaced.fd.Get(), fd)) return error;
+    std::string list;
+    bool hasList = false;
+    if (int error = ReadAttribute(replaced.fd.Get(), kAccessList, list, hasList)) return error;
+    // A new file takes the folder's default list: gone when the replaced file had none.
+    if (!hasList && ::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && errno != EOPNOTSUPP) return errno;
+    const mode_t mode = document.st_mode & 07777;
+    if (::fchmod(fd, groupKept ? mode : NarrowGroup(mode)) != 0) return errno;
+    if (hasList) {
+        if (!groupKept) NarrowGroup(list);
+        if (::fsetxattr(fd, kAccessList, list.data(), list.size(), 0) != 0) return errno;
+    }
+    return 0;
+}
+
+// This replacement's temporary file, locked while it is open; removed when it goes, unless it
+// took the file's place.
+class Temporary {
+public:
+    explicit Temporary(int folder) : folder_(folder) {}
+    ~Temporary() { Remove(); }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    int Make(const std::string& stem, mode_t mode) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            if (int error = TemporaryName(stem, name_)) return error;
+            fd_.Reset(::openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (!fd_) {
+                if (errno == EEXIST) continue;
+                return errno;
+            }
+            if (::fstat(fd_.Get(), &made_) != 0) {
+                const int error = errno;
+                Remove();
+                return error;
+            }
+            // A cleanup that met the file before the lock holds it, or has removed it: another name.
+            // A file system without these locks leaves the file untested, so no cleanup removes it.
+            if (!Busy(Lock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
+            Remove();
+        }
+        return EEXIST;
+    }
+
+    int Fd() const { return fd_.Get(); }
+    const std::string& Name() const { return name_; }
+    // The file is in place under the replaced file's name: its own name is gone.
+    void Placed() { fd_.Reset(-1); }
+
+private:
+    void Remove() {
+        if (!fd_) return;
+        // Only this replacement's own file: whatever another program put at its name stays.
+        if (IsStillAt(folder_, name_, made_)) ::unlinkat(folder_, name_.c_str(), 0);
+        fd_.Reset(-1);
+    }
+
+    int folder_;
+    std::string name_;
+    Descriptor fd_;
+    struct stat made_ {};
+};
+
+// The folder of `place` opened for flushing and listing; else the handle it was found by.
+Descriptor OpenFolder(Place& place) {
+    Descriptor folder(::openat(place.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder ? std::move(folder) : std::move(place.folder);
+}
+
+std::size_t FileNameBytes(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path.size() : path.size() - slash - 1;
+}
+
+} // namespace
+
+int ReplaceFile(const std::string& path, const ContentWriter& write) {
+    if (FileNameBytes(path) > kMaxNameBytes) return ENAMETOOLONG;
+    Place place;
+    if (int error = Resolve(path, place)) return error;
+    const Descriptor folder = OpenFolder(place);
+    Replaced replaced;
+    if (int error = Inspect(folder.Get(), place.name, replaced)) return error;
+    // Readable by this user alone until it has the replaced file's permissions.
+    Temporary temporary(folder.Get());
+    if (int error = temporary.Make(StemFor(place.name), replaced.fd ? 0600 : 0666)) return error;
+    if (replaced.fd)
+        if (int error = GiveAccessOf(replaced, temporary.Fd())) return error;
+    if (int error = write(temporary.Fd())) return error;
+    // On the disk before it replaces the file, so that a power cut leaves one or the other.
+    if (::fsync(temporary.Fd()) != 0) return errno;
+    if (::renameat(folder.Get(), temporary.Name().c_str(), folder.Get(), place.name.c_str()) != 0) return errno;
+    temporary.Placed();
+    // The file is in place already: a folder that cannot be flushed is no failed replacement.
+    ::fsync(folder.Get());
+    return 0;
+}
+
+void RemoveStoppedReplacements(const std::string& path) {
+    Place place;
+    if (Resolve(path, place) != 0) return;
+    Descriptor folder = OpenFolder(place);
+    DIR* dir = ::fdopendir(folder.Get());
+    if (!dir) return;
+    folder.Release(); // closed with the listing
+    const std::string stem = StemFor(place.name);
+    const int at = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, stem)) continue;
+        struct stat file {};
+        if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
+        // A running replacement holds its lock; one that cannot be tested is left alone.
+        Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd && Lock(fd.Get(), F_RDLCK) == 0 && IsStillAt(at, entry->d_name, file)) ::unlinkat(at, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+int ReplaceFile(const std::string& path, std::string_view content) {
+    return ReplaceFile(path, [content](int fd) {
+        for (std::size_t done = 0; done < content.size();) {
+            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n < 0 && errno != EINTR) return errno;
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
+        return 0;
+    });
+}
+
+} // namespace rt
