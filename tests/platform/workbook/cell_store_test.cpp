@@ -236,7 +236,7 @@ TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
     auto row = [&] { return std::clamp(pick(rowBases) + static_cast<int>(random() % 5) - 2, 1, kMaxRows); };
     auto rows = [&](bool tall) {
         int top = row(), bottom = tall ? row() : std::min(top + static_cast<int>(random() % 3), kMaxRows);
-        return std::minmax(top, bottom);
+        return std::pair{std::min(top, bottom), std::max(top, bottom)};
     };
     auto area = [&](bool tall, bool wide) {
         auto [top, bottom] = rows(tall);
