@@ -210,12 +210,11 @@ StoredCell& CellStore::Slot(int row, int column) {
         if (cells.size() == cells.capacity()) {
             // A new row gets the room the row filled before it took, as a file's rows tend to
             // hold alike cells: one allocation for most rows, and one cell for a lone one.
-            const Row* before = cells.empty() ? RowIfAny(lastPutRow_) : nullptr;
-            if (before) cells.reserve(std::max<std::size_t>(before->size(), 1));
-            else cells.reserve(std::max<std::size_t>(1, cells.size() * (cells.size() < kQuickGrowthCells ? 4 : 2)));
+            if (cells.empty()) cells.reserve(std::max<std::size_t>(lastPutCells_, 1));
+            else cells.reserve(cells.size() * (cells.size() < kQuickGrowthCells ? 4 : 2));
         }
         CountCell(column);
-        lastPutRow_ = row;
+        lastPutCells_ = cells.size() + 1;
         return cells.emplace_back(added);
     }
     auto at = FirstFrom(cells, column);

@@ -133,6 +133,14 @@ private:
                                 [](const Block& block, std::size_t n) { return block.number < n; });
     }
 
+    // The block numbered `number`, or null.
+    template <class Blocks>
+    static auto BlockNumbered(Blocks& blocks, std::size_t number) -> decltype(blocks.data()) {
+        if (number < blocks.size() && blocks[number].number == number) return blocks.data() + number;
+        auto block = BlockFrom(blocks, number);
+        return block != blocks.end() && block->number == number ? &*block : nullptr;
+    }
+
     // Calls f(row, cells) on each row of top .. bottom that a block holds, its cells possibly
     // none, top to bottom, until f returns true; f leaves the blocks as they are. `Self` is
     // CellStore or const CellStore.
@@ -155,18 +163,15 @@ private:
     // The cells of the row; null when no block holds it. `Self` is CellStore or const CellStore.
     template <class Self>
     static auto RowIn(Self& self, int row) -> decltype(self.blocks_.front().rows.data()) {
-        std::size_t number = BlockOf(row); // beyond every block for rows below 1
-        auto block = BlockFrom(self.blocks_, number);
-        if (block == self.blocks_.end() || block->number != number) return nullptr;
+        auto* block = BlockNumbered(self.blocks_, BlockOf(row)); // none for rows below 1
+        if (!block) return nullptr;
         std::size_t place = PlaceInBlock(row) - block->first; // beyond the rows for rows above the first
         return place < block->rows.size() ? block->rows.data() + place : nullptr;
     }
     const Row* RowIfAny(int row) const { return RowIn(*this, row); }
     // The row, its block made or given room to hold it when it does not.
     Row& RowAt(int row) {
-        std::size_t number = BlockOf(row);
-        auto block = BlockFrom(blocks_, number);
-        if (block != blocks_.end() && block->number == number) {
+        if (Block* block = BlockNumbered(blocks_, BlockOf(row))) {
             std::vector<Row>& rows = block->rows;
             std::size_t place = PlaceInBlock(row) - block->first;
             if (place < rows.size()) return rows[place];
@@ -202,7 +207,7 @@ private:
 
     // The blocks holding a cell, by number.
     std::vector<Block> blocks_;
-    int lastPutRow_ = 0; // the row a cell was last added to at its end
+    std::size_t lastPutCells_ = 0; // the cells of the row a cell was last added to at its end
     // The number of cells each column holds, by column number, up to the last column a cell
     // was added to.
     std::vector<std::uint32_t> columnCells_;
