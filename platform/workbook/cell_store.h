@@ -4,10 +4,9 @@
 // number of its format in the sheet's format table and its column. Rows are reached by number
 // through blocks of consecutive rows, found in a short index of the blocks that hold a cell, each
 // block holding its rows only from the first one that holds a cell to the last, with room for
-// more below as rows are added in order. Memory
-// thus follows the cells that exist wherever they lie, a sheet of a few cells costs about what
-// they do, a full sheet a few allocations per row rather than one per cell, and a cell is found
-// without a search of rows.
+// more below as rows are added in order. Memory thus follows the cells that exist wherever they
+// lie, a sheet of a few cells costs about what they do, a full sheet a few allocations per row
+// rather than one per cell, and a cell is found without a search of rows.
 //
 // Kept tidy after every change: no cell is kept that is empty and unformatted, a row without
 // cells holds no memory, a block begins and ends in a row holding a cell and a block without
