@@ -1,8 +1,10 @@
-// Opening a workbook of many small sheets (one text and one number each): the file reader on
-// its own (ReadFile) and binding the file as the program does (Bind), for 2,000 and 20,000
-// sheets. Both should grow in step with the number of sheets. Their medians are of repeats on a
-// warm heap; FirstRead and FirstBind run each once in a process of its own, as a program's first
-// open is (many_sheets_probe.cpp), and report its peak memory and the open's CPU time.
+// Opening a workbook of many small sheets (one text in row 1 and one number each): the file
+// reader on its own (ReadFile) and binding the file as the program does (Bind), for 2,000 and
+// 20,000 sheets. Both should grow in step with the number of sheets. Their medians are of repeats
+// on a warm heap; FirstOpen/read and FirstOpen/bind run each once in a process of its own, as a
+// program's first open is (many_sheets_probe.cpp), and report its peak memory and the open's CPU
+// time, with the number in row 2 or far down in the last row (65,536), which should cost about
+// the same.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,11 +19,17 @@
 
 namespace {
 
-// Writes the workbook of `count` sheets once per count and returns its path.
-std::string ManySheetsFile(int count) {
+constexpr int kNearRow = 2;
+constexpr int kFarRow = 65536;
+
+// Writes the workbook of `count` sheets, each with its number in `numberRow`, once per count and
+// row and returns its path.
+std::string ManySheetsFile(int count, int numberRow = kNearRow) {
     auto dir = std::filesystem::path(VANTOR_BINARY_DIR) / "bench_scratch";
     std::filesystem::create_directories(dir);
-    std::string path = (dir / ("many_sheets_" + rt::CStr(count) + ".xls")).string();
+    std::string path = (dir / ("many_sheets_" + rt::CStr(count) +
+                               (numberRow == kNearRow ? "" : "_row" + rt::CStr(numberRow)) + ".xls"))
+                           .string();
     if (std::filesystem::exists(path)) return path;
     std::vector<xl::detail::SheetContent> sheets(static_cast<std::size_t>(count));
     std::vector<const xl::detail::SheetContent*> order;
@@ -29,7 +37,7 @@ std::string ManySheetsFile(int count) {
         auto& sheet = sheets[static_cast<std::size_t>(i)];
         sheet.name = "Sheet" + rt::CStr(i + 1);
         sheet.cells.PutText(1, 1, 0, "No." + rt::CStr(i + 1));
-        sheet.cells.PutNumber(2, 1, 0, xl::ValueKind::Double, i * 0.5);
+        sheet.cells.PutNumber(numberRow, 1, 0, xl::ValueKind::Double, i * 0.5);
         order.push_back(&sheet);
     }
     xl::detail::WriteXlsFile(path, order, 0);
@@ -58,7 +66,7 @@ void Bind(benchmark::State& state) {
 BENCHMARK(Bind)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void FirstOpen(benchmark::State& state, const char* mode) {
-    std::string path = ManySheetsFile(static_cast<int>(state.range(0)));
+    std::string path = ManySheetsFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::string report = path + ".probe.txt";
     double peakKiB = 0, cpuMs = 0;
     for (auto _ : state) {
@@ -72,7 +80,14 @@ void FirstOpen(benchmark::State& state, const char* mode) {
     state.counters["peak_MiB"] = benchmark::Counter(peakKiB / 1024, benchmark::Counter::kAvgIterations);
     state.counters["open_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(FirstOpen, read, "read")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(FirstOpen, bind, "bind")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Arguments: the number of sheets and the row of each sheet's number.
+BENCHMARK_CAPTURE(FirstOpen, read, "read")
+    ->ArgsProduct({{2000, 20000}, {kNearRow, kFarRow}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(FirstOpen, bind, "bind")
+    ->ArgsProduct({{2000, 20000}, {kNearRow, kFarRow}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace

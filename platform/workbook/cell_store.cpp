@@ -84,8 +84,17 @@ int CellStore::LastColumn() const {
 
 std::size_t CellStore::HeldRows() const {
     std::size_t rows = 0;
-    for (const Block& block : blocks_) rows += block.size();
+    for (const Block& block : blocks_) rows += block.rows.size();
     return rows;
+}
+
+std::size_t CellStore::HeldBytes() const {
+    std::size_t bytes = blocks_.capacity() * sizeof(Block);
+    for (const Block& block : blocks_) {
+        bytes += block.rows.capacity() * sizeof(Row);
+        for (const Row& cells : block.rows) bytes += cells.capacity() * sizeof(StoredCell);
+    }
+    return bytes;
 }
 
 void CellStore::SetValue(const Area& area, const CellValue& value) {
@@ -160,13 +169,36 @@ void CellStore::PutBlank(int row, int column, std::uint32_t format) {
 }
 
 CellStore::Row& CellStore::MakeRow(int row) {
-    std::size_t index = BlockOf(row), place = PlaceInBlock(row);
-    if (index >= blocks_.size()) blocks_.resize(index + 1);
-    Block& block = blocks_[index];
-    // Rows mostly come one after another: the next one joins the block's end.
-    if (place == block.size()) block.emplace_back();
-    else if (place > block.size()) block.resize(place + 1);
-    return block[place];
+    const std::size_t number = BlockOf(row), place = PlaceInBlock(row);
+    auto block = BlockFrom(blocks_, number);
+    if (block == blocks_.end() || block->number != number) {
+        // A block begun below a full one, as the rows of a filled sheet come, gets room for all
+        // its rows at once; any other the room of its row.
+        std::size_t room = 1;
+        if (place == 0 && block != blocks_.begin()) {
+            const Block& above = *std::prev(block);
+            if (above.number + 1u == number && above.rows.size() == std::size_t{kBlockRows}) room = kBlockRows;
+        }
+        Block made;
+        made.number = static_cast<std::uint16_t>(number);
+        made.first = static_cast<std::uint16_t>(place);
+        made.rows.reserve(room);
+        made.rows.emplace_back();
+        return blocks_.insert(block, std::move(made))->rows.front();
+    }
+    std::vector<Row>& rows = block->rows;
+    if (place < block->first) {
+        rows.insert(rows.begin(), block->first - place, Row());
+        block->first = static_cast<std::uint16_t>(place);
+        return rows.front();
+    }
+    // Below the block's room: a block growing past its room gets twice the room, up to the
+    // block's end.
+    const std::size_t index = place - block->first;
+    if (index >= rows.capacity())
+        rows.reserve(std::max(index + 1, std::min<std::size_t>(kBlockRows - block->first, rows.capacity() * 2)));
+    rows.resize(index + 1);
+    return rows.back();
 }
 
 StoredCell& CellStore::Slot(int row, int column) {
@@ -178,12 +210,11 @@ StoredCell& CellStore::Slot(int row, int column) {
         if (cells.size() == cells.capacity()) {
             // A new row gets the room the row filled before it took, as a file's rows tend to
             // hold alike cells: one allocation for most rows, and one cell for a lone one.
-            const Row* before = cells.empty() ? RowIfAny(lastPutRow_) : nullptr;
-            if (before) cells.reserve(std::max<std::size_t>(before->size(), 1));
-            else cells.reserve(std::max<std::size_t>(1, cells.size() * (cells.size() < kQuickGrowthCells ? 4 : 2)));
+            if (cells.empty()) cells.reserve(std::max<std::size_t>(lastPutCells_, 1));
+            else cells.reserve(cells.size() * (cells.size() < kQuickGrowthCells ? 4 : 2));
         }
         CountCell(column);
-        lastPutRow_ = row;
+        lastPutCells_ = cells.size() + 1;
         return cells.emplace_back(added);
     }
     auto at = FirstFrom(cells, column);
@@ -228,16 +259,18 @@ void CellStore::DropIfEmpty(Row& cells) {
 }
 
 void CellStore::DropEmptyEnds(int top, int bottom) {
-    if (blocks_.empty()) return;
-    std::size_t first = BlockOf(std::clamp(top, 1, kMaxRows));
-    std::size_t last = std::min(BlockOf(std::clamp(bottom, 1, kMaxRows)), blocks_.size() - 1);
-    for (std::size_t index = first; index <= last; ++index) {
-        Block& block = blocks_[index];
-        while (!block.empty() && block.back().empty()) block.pop_back();
-        // A block much emptied gives back its room; one without cells holds none.
-        if (block.capacity() > 2 * block.size()) block.shrink_to_fit();
+    auto first = BlockFrom(blocks_, BlockOf(std::clamp(top, 1, kMaxRows)));
+    auto end = BlockFrom(blocks_, BlockOf(std::clamp(bottom, 1, kMaxRows)) + 1);
+    for (auto block = first; block != end; ++block) {
+        std::vector<Row>& rows = block->rows;
+        while (!rows.empty() && rows.back().empty()) rows.pop_back();
+        auto held = std::find_if(rows.begin(), rows.end(), [](const Row& cells) { return !cells.empty(); });
+        block->first = static_cast<std::uint16_t>(block->first + (held - rows.begin()));
+        rows.erase(rows.begin(), held);
+        // A block much emptied gives back its room.
+        if (rows.capacity() > 2 * rows.size()) rows.shrink_to_fit();
     }
-    while (!blocks_.empty() && blocks_.back().empty()) blocks_.pop_back();
+    blocks_.erase(std::remove_if(first, end, [](const Block& block) { return block.rows.empty(); }), end);
     if (blocks_.capacity() > 2 * blocks_.size()) blocks_.shrink_to_fit();
 }
 

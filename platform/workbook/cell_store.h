@@ -1,15 +1,16 @@
 #pragma once
 // The cells of one sheet, kept sparsely: each row a vector of the cells it holds in column
 // order. A cell is 16 bytes: its value (a text as its place in the sheet's text buffer), the
-// number of its format in the sheet's format table and its column. Rows are reached directly
-// by number through blocks of consecutive rows, each block holding room for its rows only up to
-// the last one that holds a cell. Memory thus follows the cells that exist wherever they lie, a
-// sheet of a few cells costs about what they do, a full sheet a few allocations per row rather
-// than one per cell, and a cell is found without a search of rows.
+// number of its format in the sheet's format table and its column. Rows are reached by number
+// through blocks of consecutive rows, found in a short index of the blocks that hold a cell, each
+// block holding its rows only from the first one that holds a cell to the last, with room for
+// more below as rows are added in order. Memory thus follows the cells that exist wherever they
+// lie, a sheet of a few cells costs about what they do, a full sheet a few allocations per row
+// rather than one per cell, and a cell is found without a search of rows.
 //
 // Kept tidy after every change: no cell is kept that is empty and unformatted, a row without
-// cells holds no memory, a block ends in a row holding a cell and the blocks end in a block
-// holding one, so the used extent is known without a walk over the cells. Rows are
+// cells holds no memory, a block begins and ends in a row holding a cell and a block without
+// cells is not kept, so the used extent is known without a walk over the cells. Rows are
 // 1 .. kMaxRows and columns 1 .. kMaxColumns.
 #include <algorithm>
 #include <cstdint>
@@ -63,12 +64,13 @@ public:
     std::size_t FormatCount() const { return formats_.size(); }
 
     // The last row and column holding a cell; 0 when there is none.
-    int LastRow() const {
-        return blocks_.empty() ? 0 : static_cast<int>((blocks_.size() - 1) * kBlockRows + blocks_.back().size());
-    }
+    int LastRow() const { return blocks_.empty() ? 0 : blocks_.back().LastRow(); }
     int LastColumn() const;
-    // The rows given room in blocks, with or without cells: what reaching rows by number costs.
+    // The rows held in blocks, with or without cells: what reaching rows by number costs.
     std::size_t HeldRows() const;
+    // The bytes the block index, the blocks' rows and the rows' cells take from the heap, room
+    // not yet used included; the texts and the formats aside.
+    std::size_t HeldBytes() const;
 
     // Calls f(row, column, cell) on every cell that is not empty and unformatted, row by row.
     template <class F>
@@ -105,30 +107,54 @@ public:
 private:
     // The cells of one row that are not empty and unformatted, by column.
     using Row = std::vector<StoredCell>;
-    // Rows 1 + k * kBlockRows .. (k + 1) * kBlockRows are block k, held from its first row up
-    // to its last row holding a cell; a block without cells holds none.
+    // Rows 1 + k * kBlockRows .. (k + 1) * kBlockRows are block k, held from its first row
+    // holding a cell to its last; the index holds only blocks holding a cell.
     static constexpr int kBlockRows = 256;
-    using Block = std::vector<Row>;
+    struct Block {
+        std::uint16_t number = 0; // k
+        std::uint16_t first = 0;  // the place in the block of rows[0]
+        std::vector<Row> rows;    // its capacity is the room given to rows below the last
+
+        // The number of the row before the block's first: rows[i] is row RowBefore() + 1 + i.
+        int RowBefore() const { return number * kBlockRows + first; }
+        int LastRow() const { return RowBefore() + static_cast<int>(rows.size()); }
+    };
 
     static std::size_t BlockOf(int row) { return static_cast<std::size_t>(row - 1) / kBlockRows; }
     static std::size_t PlaceInBlock(int row) { return static_cast<std::size_t>(row - 1) % kBlockRows; }
+
+    // The first block numbered `number` or after. `Blocks` is the index, const or not.
+    template <class Blocks>
+    static auto BlockFrom(Blocks& blocks, std::size_t number) {
+        // Blocks are numbered upwards from 0: block k lies at k unless blocks before it are missing.
+        if (number < blocks.size() && blocks[number].number == number) return blocks.begin() + number;
+        auto end = blocks.begin() + std::min(number, blocks.size());
+        return std::lower_bound(blocks.begin(), end, number,
+                                [](const Block& block, std::size_t n) { return block.number < n; });
+    }
+
+    // The block numbered `number`, or null.
+    template <class Blocks>
+    static auto BlockNumbered(Blocks& blocks, std::size_t number) -> decltype(blocks.data()) {
+        if (number < blocks.size() && blocks[number].number == number) return blocks.data() + number;
+        auto block = BlockFrom(blocks, number);
+        return block != blocks.end() && block->number == number ? &*block : nullptr;
+    }
 
     // Calls f(row, cells) on each row of top .. bottom that a block holds, its cells possibly
     // none, top to bottom, until f returns true; f leaves the blocks as they are. `Self` is
     // CellStore or const CellStore.
     template <class Self, class F>
     static void ForEachRow(Self& self, int top, int bottom, F&& f) {
-        int last = std::min(bottom, self.LastRow());
-        for (int row = std::max(top, 1); row <= last;) {
-            std::size_t index = BlockOf(row);
-            int blockEnd = std::min(last, static_cast<int>(index + 1) * kBlockRows);
-            if (index < self.blocks_.size()) {
-                auto& block = self.blocks_[index];
-                for (std::size_t place = PlaceInBlock(row), held = block.size(); row <= blockEnd && place < held;
-                     ++row, ++place)
-                    if (f(row, block[place])) return;
-            }
-            row = blockEnd + 1;
+        top = std::max(top, 1);
+        bottom = std::min(bottom, self.LastRow());
+        if (top > bottom) return;
+        for (auto block = BlockFrom(self.blocks_, BlockOf(top)); block != self.blocks_.end(); ++block) {
+            const int before = block->RowBefore();
+            if (before >= bottom) return;
+            const int last = std::min(bottom, block->LastRow());
+            for (int row = std::max(top, before + 1); row <= last; ++row)
+                if (f(row, block->rows[static_cast<std::size_t>(row - before - 1)])) return;
         }
     }
 
@@ -136,18 +162,23 @@ private:
     static const StoredCell* FindIn(const Row& cells, int column);
     // The cells of the row; null when no block holds it. `Self` is CellStore or const CellStore.
     template <class Self>
-    static auto RowIn(Self& self, int row) -> decltype(self.blocks_.front().data()) {
-        std::size_t index = BlockOf(row); // beyond every block for rows below 1
-        if (index >= self.blocks_.size()) return nullptr;
-        auto& block = self.blocks_[index];
-        std::size_t place = PlaceInBlock(row);
-        return place < block.size() ? block.data() + place : nullptr;
+    static auto RowIn(Self& self, int row) -> decltype(self.blocks_.front().rows.data()) {
+        auto* block = BlockNumbered(self.blocks_, BlockOf(row)); // none for rows below 1
+        if (!block) return nullptr;
+        std::size_t place = PlaceInBlock(row) - block->first; // beyond the rows for rows above the first
+        return place < block->rows.size() ? block->rows.data() + place : nullptr;
     }
     const Row* RowIfAny(int row) const { return RowIn(*this, row); }
-    // The row, its block made or lengthened to hold it when it does not.
+    // The row, its block made or given room to hold it when it does not.
     Row& RowAt(int row) {
-        Row* cells = RowIn(*this, row);
-        return cells ? *cells : MakeRow(row);
+        if (Block* block = BlockNumbered(blocks_, BlockOf(row))) {
+            std::vector<Row>& rows = block->rows;
+            std::size_t place = PlaceInBlock(row) - block->first;
+            if (place < rows.size()) return rows[place];
+            // The row below the last, as rows read in order come, takes the room given before.
+            if (place == rows.size() && place < rows.capacity()) return rows.emplace_back();
+        }
+        return MakeRow(row);
     }
     Row& MakeRow(int row);
     // The cell at (row, column), created empty when there is none.
@@ -165,8 +196,7 @@ private:
         ++columnCells_[index];
     }
     // Lets the blocks of the rows top .. bottom, some of whose rows may have lost their cells,
-    // end in a row holding a cell or hold none, and the blocks end in one holding a cell. Each
-    // turn drops one row or one block.
+    // begin and end in a row holding a cell, and drops those left without one.
     void DropEmptyEnds(int top, int bottom);
     void SetText(StoredCell& cell, std::string_view text);
     void SetNumber(StoredCell& cell, ValueKind kind, double value);
@@ -175,9 +205,9 @@ private:
     // Copies the texts in use to a new buffer once the garbage outweighs them.
     void CollectGarbage();
 
-    // Block k at index k, up to the block of the last row.
+    // The blocks holding a cell, by number.
     std::vector<Block> blocks_;
-    int lastPutRow_ = 0; // the row a cell was last added to at its end
+    std::size_t lastPutCells_ = 0; // the cells of the row a cell was last added to at its end
     // The number of cells each column holds, by column number, up to the last column a cell
     // was added to.
     std::vector<std::uint32_t> columnCells_;

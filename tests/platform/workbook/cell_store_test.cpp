@@ -177,9 +177,10 @@ TEST(CellStoreTest, EveryColumnOfARowWithGapsIsFoundOrNot) {
     }
 }
 
-// Rows are held in blocks of 256 from the first row of a block up to its last row with a cell:
-// an edit that leaves rows empty gives them no room, and emptied rows give theirs back.
-TEST(CellStoreTest, RowsAreHeldOnlyUpToTheLastCellOfTheirBlock) {
+// Rows are held in blocks of 256 from a block's first row holding a cell to its last: an edit
+// that leaves rows empty gives them no room, a lone cell costs as much far down as in row 1, and
+// emptied rows and blocks give their memory back.
+TEST(CellStoreTest, RowsAreHeldOnlyFromTheFirstToTheLastCellOfTheirBlock) {
     CellStore cells;
     const Area tall{1, 1, kMaxRows, 3};
     std::size_t heldWhileEditing = 0;
@@ -189,34 +190,48 @@ TEST(CellStoreTest, RowsAreHeldOnlyUpToTheLastCellOfTheirBlock) {
     cells.ClearValues(tall);
     EXPECT_EQ(heldWhileEditing, 0u);
     EXPECT_EQ(cells.HeldRows(), 0u);
+    EXPECT_EQ(cells.HeldBytes(), 0u);
     EXPECT_EQ(cells.LastRow(), 0);
 
     cells.SetValue(Area{1, 1, 1, 1}, CellValue(1));
+    const std::size_t lone = cells.HeldBytes();
+    cells.ClearValues(Area{1, 1, 1, 1});
+    EXPECT_EQ(cells.HeldBytes(), 0u);
     cells.SetValue(Area{kMaxRows, 1, kMaxRows, 1}, CellValue(2));
-    const std::size_t far = 1 + 256; // row 1, and the last block up to the last row
-    EXPECT_EQ(cells.HeldRows(), far);
+    EXPECT_EQ(cells.HeldBytes(), lone);
+    cells.SetValue(Area{1, 1, 1, 1}, CellValue(1));
+    EXPECT_EQ(cells.HeldRows(), 2u);
+    const std::size_t two = cells.HeldBytes();
 
     // Filled and emptied between the two, by values and by formats.
     const Area between{2, 1, kMaxRows - 1, 2};
     cells.SetValue(between, CellValue("x"));
     EXPECT_EQ(cells.HeldRows(), std::size_t{kMaxRows});
+    EXPECT_GT(cells.HeldBytes(), 2 * kMaxRows * sizeof(StoredCell));
     cells.ClearValues(between);
-    EXPECT_EQ(cells.HeldRows(), far);
+    EXPECT_EQ(cells.HeldRows(), 2u);
+    EXPECT_EQ(cells.HeldBytes(), two);
     cells.EditFormats(between, [](CellFormat& f, int, int) { f.fontTwips = 440; });
     cells.EditFormats(between, [](CellFormat& f, int, int) { f = CellFormat{}; });
-    EXPECT_EQ(cells.HeldRows(), far);
+    EXPECT_EQ(cells.HeldRows(), 2u);
+    EXPECT_EQ(cells.HeldBytes(), two);
 
-    // Emptied from the last row up to a row inside a block, that block ends at the row.
+    // A block is held from its first row holding a cell, whichever way it comes to be first.
     cells.SetValue(Area{300, 2, 300, 2}, CellValue(3));
+    cells.SetValue(Area{260, 2, 260, 2}, CellValue(4));
+    EXPECT_EQ(cells.HeldRows(), 2u + (300 - 260 + 1));
     cells.ClearValues(Area{kMaxRows, 1, kMaxRows, 1});
+    cells.ClearValues(Area{1, 1, 260, kMaxColumns});
     EXPECT_EQ(cells.LastRow(), 300);
-    EXPECT_EQ(cells.HeldRows(), 1u + (300 - 256));
-    EXPECT_EQ(cells.Value(1, 1), CellValue(1));
+    EXPECT_EQ(cells.HeldRows(), 1u);
+    EXPECT_EQ(cells.Value(300, 2), CellValue(3));
+    EXPECT_EQ(cells.Value(260, 2), CellValue());
 }
 
-// Random edits at and around block bounds, compared after each with a plain map of the cells:
-// values, formats, the order of visits, the extent, the next value down a column and the rows
-// held.
+// Random edits at and around block bounds, inside blocks and anywhere, in any order so that rows
+// come above a block's first as well as below its last, compared after each with a plain map of
+// the cells: values, formats, the order of visits, the extent, the next value down a column and
+// the rows held. Emptied at the end, the store holds no memory.
 TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
     struct Cell {
         CellValue value;
@@ -231,9 +246,12 @@ TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
 
     std::mt19937 random(54321);
     auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
-    const int rowBases[] = {1, 256, 512, 40000, kMaxRows - 255, kMaxRows};
+    const int rowBases[] = {1, 128, 256, 300, 512, 40000, kMaxRows - 255, kMaxRows - 128, kMaxRows};
     const int columns[] = {1, 2, 3, 255, kMaxColumns};
-    auto row = [&] { return std::clamp(pick(rowBases) + static_cast<int>(random() % 5) - 2, 1, kMaxRows); };
+    auto row = [&] {
+        if (random() % 8 == 0) return 1 + static_cast<int>(random() % kMaxRows);
+        return std::clamp(pick(rowBases) + static_cast<int>(random() % 5) - 2, 1, kMaxRows);
+    };
     auto rows = [&](bool tall) {
         int top = row(), bottom = tall ? row() : std::min(top + static_cast<int>(random() % 3), kMaxRows);
         return std::pair{std::min(top, bottom), std::max(top, bottom)};
@@ -317,15 +335,17 @@ TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
             visited.emplace_back(vr, vc, cells.ValueOf(cell), cells.FormatOf(cell.format).fontTwips == 440);
         });
         int lastRow = 0, lastColumn = 0;
-        std::map<int, int> heldInBlock; // block -> rows held in it
+        std::map<int, std::pair<int, int>> heldInBlock; // block -> its first and last row holding a cell
         for (const auto& [place, cell] : model) {
             expected.emplace_back(place.first, place.second, cell.value, cell.large);
             lastRow = place.first;
             lastColumn = std::max(lastColumn, place.second);
-            heldInBlock[(place.first - 1) / 256] = (place.first - 1) % 256 + 1;
+            auto [held, added] = heldInBlock.try_emplace((place.first - 1) / 256, place.first, place.first);
+            held->second.second = place.first;
         }
         std::size_t held = 0;
-        for (const auto& [block, count] : heldInBlock) held += static_cast<std::size_t>(count);
+        for (const auto& [block, bounds] : heldInBlock)
+            held += static_cast<std::size_t>(bounds.second - bounds.first + 1);
         int below = 0;
         for (auto it = model.upper_bound({r, kMaxColumns}); it != model.end() && !below; ++it)
             if (it->first.second == c && !it->second.value.IsEmpty()) below = it->first.first;
@@ -335,7 +355,17 @@ TEST(CellStoreTest, RandomEditsAgreeWithAPlainMapOfTheCells) {
         ASSERT_EQ(cells.LastColumn(), lastColumn) << "step " << step;
         ASSERT_EQ(cells.HeldRows(), held) << "step " << step;
         ASSERT_EQ(cells.NextRowWithValue(r, c), below) << "step " << step << " row " << r << " column " << c;
+        auto there = model.find({r, c});
+        ASSERT_EQ(cells.Value(r, c), there == model.end() ? CellValue() : there->second.value)
+            << "step " << step << " row " << r << " column " << c;
     }
+
+    const Area all{1, 1, kMaxRows, kMaxColumns};
+    cells.ClearValues(all);
+    cells.EditFormats(all, [](CellFormat& f, int, int) { f = CellFormat{}; });
+    EXPECT_EQ(cells.LastRow(), 0);
+    EXPECT_EQ(cells.HeldRows(), 0u);
+    EXPECT_EQ(cells.HeldBytes(), 0u);
 }
 
 } // namespace
