@@ -34,7 +34,7 @@
 
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
-#include "workbook_fixture.h"
+#include "../workbook/workbook_fixture.h"
 
 namespace {
 int zeroDraws = 0;        // draws still to give zeros
