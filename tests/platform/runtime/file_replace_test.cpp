@@ -635,9 +635,9 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          [&](const std::vector<std::string>& out) {
              fs::permissions(Path("drop"), fs::perms::owner_all);
              EXPECT_EQ(out, std::vector<std::string>{""});
-             EXPECT_EQ(Content(Path("drop/doc.xls")), "new");
              // The superuser may list the folder, and so removes what the killed save left.
              EXPECT_EQ(fs::exists(Path("drop/doc.xls.1.2.saving")), ::geteuid() != 0);
+             EXPECT_EQ(Content(Path("drop/doc.xls")), "new");
          }},
         {"a document with an access control list and an attribute of its user's",
          [&] {
