@@ -53,7 +53,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
     }
-    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
@@ -444,12 +443,12 @@ std::size_t FileNameBytes(const std::string& path) {
 }
 
 // What a temporary or kept copy found in a folder is.
-enum class Left { kStopped, kRunning, kUnreadable };
+enum class Left { kStopped, kRunning, kUntested };
 
 // Calls `found` with the name of each regular file of `folder` whose name is that of a temporary
 // (or a kept copy, by `suffix`) for the file of `stem`, and whether its replacement stopped (no
-// one holds its lock), still runs, or cannot be tested. A folder this user may not read lists
-// nothing.
+// one holds its lock), still runs (or the file was replaced meanwhile), or cannot be tested. A
+// folder this user may not read lists nothing.
 template <class Found>
 void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Found found) {
     DIR* dir = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -460,10 +459,10 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
         struct stat file {};
         if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
         Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!fd) found(at, entry->d_name, Left::kUnreadable);
-        else if (Lock(fd.Get(), F_RDLCK) == 0 && IsStillAt(at, entry->d_name, file))
-            found(at, entry->d_name, Left::kStopped);
-        else found(at, entry->d_name, Left::kRunning);
+        const int lock = fd ? Lock(fd.Get(), F_RDLCK) : EBADF;
+        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, Left::kStopped);
+        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, Left::kRunning);
+        else found(at, entry->d_name, Left::kUntested); // unreadable, or a file system without these locks
     }
     ::closedir(dir);
 }
@@ -592,7 +591,7 @@ std::vector<std::string> StoppedSaveCopies(const std::string& path) {
     folder.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     if (!folder.empty() && folder.back() != '/') folder += '/';
     EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int, const char* name, Left left) {
-        // A copy this user cannot read is named too: it may hold the only whole content.
+        // A copy that cannot be tested is named too: it may hold the only whole content.
         if (left != Left::kRunning) copies.push_back(folder + name);
     });
     return copies;
