@@ -114,11 +114,11 @@ void ReadDocument(const std::string& path, const char*& step) {
 // A save that rewrote the file in place and stopped before it finished left the earlier content
 // in a copy beside it: each such copy is named, with what to do.
 void TellStoppedSaveCopies(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
     for (const std::string& copy : rt::StoppedSaveCopies(path))
         forms::MsgBox("ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
-                          " に残っています。\n開いた内容が正しくないとき、または開けないときは、" + copy + " を " +
-                          path + " の名前に置き換えてから開き直してください。正しいときは、" + copy +
-                          " を削除してください。",
+                          " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを " + name +
+                          " の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。",
                       forms::vbExclamation);
 }
 

@@ -122,8 +122,8 @@ TEST_F(LifecycleTest, OpenNamesTheCopyAStoppedSaveLeft) {
     ASSERT_EQ(forms::script::Messages().size(), 1u);
     EXPECT_EQ(forms::script::Messages()[0].prompt,
               "ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
-                  " に残っています。\n開いた内容が正しくないとき、または開けないときは、" + copy + " を " + path +
-                  " の名前に置き換えてから開き直してください。正しいときは、" + copy + " を削除してください。");
+                  " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを shared.xls "
+                  "の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。");
     EXPECT_TRUE(HasDocument());
     EXPECT_TRUE(std::filesystem::exists(copy));
 }
