@@ -1,14 +1,17 @@
 // What a save writes is the document the user named and nothing else: whatever stands at the
 // name a temporary file once had, or at the name a save draws, is left alone, saves at once keep
-// apart, a link is followed and kept unless another user planted it in a shared folder, the
-// document's permissions, access control list and attributes stay and widen for no one, a
-// folder swapped meanwhile does not split a save, a running save's temporary survives the
-// cleanup, and a file the user may not replace is refused before anything is written. Each save
-// runs in a child process of its own (as another user where the case needs one) with a time
-// limit, so a save that waits on a pipe fails the test instead of hanging it. The random digits
-// of a temporary's name are drawn through this program's own getrandom, which gives zeros while
-// a case asks for them, and links are read through its own readlinkat, which may find a link
-// replaced each time it is read.
+// apart, a link is followed and kept unless another user planted it in a shared folder (nor is
+// a file another user planted there written), the document's permissions, access control list
+// and attributes stay and widen for no one, a shared document saved by a member of its group
+// or a user its list names stays its owner's (rewritten in place beside a copy that a killed
+// save leaves), a folder swapped meanwhile does not split a save, a running save's temporary
+// survives the cleanup, and a file the user may not replace is refused before anything is
+// written. Each save runs in a child process of its own (as another user where the case needs
+// one; such cases are left out, saying so, for an ordinary user) with a time limit, so a save
+// that waits on a pipe fails the test instead of hanging it. The random digits of a temporary's
+// name are drawn through this program's own getrandom, which gives zeros or refuses while a case
+// asks for it, links are read through its own readlinkat, which may find a link replaced each
+// time it is read, and renames go through its own renameat, which may run the cleanup first.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
