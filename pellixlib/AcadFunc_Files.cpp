@@ -4,8 +4,10 @@
 #include "platform/desktop/files.h"
 #include "platform/desktop/process.h"
 #include "platform/desktop/version.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 
+#include <exception>
 #include <vector>
 
 namespace pellix {
@@ -132,13 +134,13 @@ bool SaveTextFile(const std::string& path, std::string_view text) {
             body += text[i];
         }
     }
-    const desk::HANDLE file =
-        desk::CreateFile(path.c_str(), desk::GENERIC_WRITE, 0, nullptr, desk::CREATE_ALWAYS, 0, nullptr);
-    if (file == desk::INVALID_HANDLE_VALUE) return false;
-    desk::DWORD written = 0;
-    const bool ok = desk::WriteFile(file, body.data(), static_cast<desk::DWORD>(body.size()), &written, nullptr) &&
-                    written == body.size();
-    return desk::CloseHandle(file) && ok;
+    std::string native;
+    try {
+        native = desk::ToNativePath(path).string();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !native.empty() && rt::ReplaceFile(native, body) == 0;
 }
 
 std::int64_t GetFileSizeByName(const std::string& path) {

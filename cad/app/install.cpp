@@ -6,7 +6,10 @@
 #include "platform/desktop/process.h"
 #include "platform/desktop/version.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
+
+#include <exception>
 
 namespace cad::app {
 
@@ -29,13 +32,11 @@ void CreateFolders(const std::string& folder) {
 }
 
 void WriteExecutable(const Product& p, const std::string& path) {
-    const desk::HANDLE file =
-        desk::CreateFile(path.c_str(), desk::GENERIC_WRITE, 0, nullptr, desk::CREATE_ALWAYS, 0, nullptr);
-    if (file == desk::INVALID_HANDLE_VALUE) throw rt::Error(rt::errApplication, "Cannot write " + path);
-    const std::string body = "MZ " + std::string(p.name) + "\r\n";
-    desk::DWORD written = 0;
-    const bool ok = desk::WriteFile(file, body.data(), static_cast<desk::DWORD>(body.size()), &written, nullptr);
-    desk::CloseHandle(file);
+    std::string native;
+    try {
+        native = desk::ToNativePath(path).string();
+    } catch (const std::exception&) {}
+    const bool ok = !native.empty() && rt::ReplaceFile(native, "MZ " + std::string(p.name) + "\r\n") == 0;
     desk::VS_FIXEDFILEINFO info;
     info.dwProductVersionMS = info.dwFileVersionMS = (desk::DWORD{p.version.major} << 16) | p.version.minor;
     info.dwProductVersionLS = info.dwFileVersionLS = (desk::DWORD{p.version.release} << 16) | p.version.build;

@@ -13,6 +13,7 @@
 #include "platform/desktop/window.h"
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 
 #include <algorithm>
@@ -423,9 +424,9 @@ void Instance::TakeDrawingFile(const std::string& cpPath) {
 }
 
 void Instance::WriteTextFile(const std::string& path, const std::string& text) {
-    std::ofstream out(NativeFile(rt::Utf8ToCp932(path), path, "write"), std::ios::binary | std::ios::trunc);
-    out << rt::Utf8ToCp932(text);
-    if (!out.flush()) throw rt::Error(rt::errApplication, "Cannot write " + path);
+    const std::string native = NativeFile(rt::Utf8ToCp932(path), path, "write");
+    if (rt::ReplaceFile(native, rt::Utf8ToCp932(text)) != 0)
+        throw rt::Error(rt::errApplication, "Cannot write " + path);
 }
 
 std::string Instance::ReadTextFile(const std::string& path) {

@@ -199,6 +199,9 @@ HANDLE CreateFile(const char* path, DWORD access, DWORD shareMode, const void*, 
     flags |= (access & GENERIC_WRITE) ? ((access & GENERIC_READ) ? O_RDWR : O_WRONLY) : O_RDONLY;
     if (creationDisposition == CREATE_NEW) flags |= O_CREAT | O_EXCL;
     if (creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS) flags |= O_CREAT;
+    // Truncated in place, as the platform does: a program holding the file (its handle, its
+    // sharing mode, a lock file) keeps the same file. Files a user names or keeps are written
+    // through rt::ReplaceFile instead, never through this call.
     if (creationDisposition == CREATE_ALWAYS || creationDisposition == TRUNCATE_EXISTING) {
         if (!(access & GENERIC_WRITE)) flags = (flags & ~O_RDONLY) | O_RDWR;
         flags |= O_TRUNC;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/paths.h"
 #include "platform/desktop/registry_tree.h"
+#include "platform/runtime/file_replace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -135,10 +136,9 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
             lines.insert(lines.begin() + static_cast<long>(end), line);
         }
     }
-    std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-    for (const auto& l : lines) out << l << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return rt::ReplaceFile(file->string(), text) == 0;
 }
 
 } // namespace desk

@@ -1,6 +1,7 @@
 #include "platform/desktop/version.h"
 
 #include "platform/desktop/paths.h"
+#include "platform/runtime/file_replace.h"
 
 #include <cstring>
 #include <fstream>
@@ -55,10 +56,7 @@ bool WriteVersionResource(const char* path, const VS_FIXEDFILEINFO& info) {
     const std::size_t at = FindBlock(bytes);
     if (at == std::string::npos) bytes += data;
     else bytes.replace(at, sizeof block, data);
-    std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.flush();
-    return static_cast<bool>(out);
+    return rt::ReplaceFile(file->string(), bytes) == 0;
 }
 
 std::optional<VS_FIXEDFILEINFO> ReadVersionResource(const char* path) {

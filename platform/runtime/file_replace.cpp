@@ -6,14 +6,17 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/number_text.h"
 
@@ -23,6 +26,8 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kSuffix = ".saving";
+// The old content of a file rewritten in place, kept until the new content is on the disk.
+constexpr std::string_view kCopySuffix = ".kept";
 // ".<process id>.<random digits>" at their longest, and the "~<hash>" of a shortened name.
 constexpr std::size_t kNumberBytes = 22;
 constexpr std::size_t kHashBytes = 11;
@@ -48,7 +53,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
     }
-    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
@@ -67,24 +71,40 @@ std::string StemFor(const std::string& name) {
     return stem + "~" + CStr(static_cast<long long>(hash));
 }
 
-// "<stem>.<process id>.<random digits>.saving": no one can foresee it, so no name put in its
-// way beforehand can stop a replacement.
-int TemporaryName(const std::string& stem, std::string& name) {
-    std::uint32_t digits = 0;
+// Random digits for a name. Where getrandom is refused (an old kernel, a sandbox), the system's
+// random device, and without that the clock: a name someone foresaw is only taken, and the
+// exclusive creation that follows draws again.
+int Draw(std::uint32_t& digits) {
     ssize_t got;
     do got = ::getrandom(&digits, sizeof digits, 0);
     while (got < 0 && errno == EINTR);
-    if (got != static_cast<ssize_t>(sizeof digits)) return got < 0 ? errno : EIO;
-    name = stem + "." + CStr(static_cast<long long>(::getpid())) + "." + CStr(static_cast<long long>(digits)) +
-           std::string(kSuffix);
+    if (got == static_cast<ssize_t>(sizeof digits)) return 0;
+    if (got >= 0 || (errno != ENOSYS && errno != EPERM)) return got < 0 ? errno : EIO;
+    Descriptor device(::open("/dev/urandom", O_RDONLY | O_CLOEXEC));
+    if (device && ::read(device.Get(), &digits, sizeof digits) == static_cast<ssize_t>(sizeof digits)) return 0;
+    static std::atomic<std::uint32_t> drawn{0};
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    digits = static_cast<std::uint32_t>(now.tv_nsec) ^ static_cast<std::uint32_t>(now.tv_sec) * 2654435761u ^
+             (drawn++ * 40503u);
     return 0;
 }
 
-// Whether `name` is the name of a temporary for the file whose stem is `stem`.
-bool IsTemporaryOf(std::string_view name, std::string_view stem) {
-    if (name.size() <= stem.size() + kSuffix.size() || !name.starts_with(stem) || !name.ends_with(kSuffix))
-        return false;
-    name = name.substr(stem.size(), name.size() - stem.size() - kSuffix.size()); // ".<pid>.<digits>"
+// "<stem>.<process id>.<random digits><suffix>": no one can foresee it, so no name put in its
+// way beforehand can stop a replacement.
+int TemporaryName(const std::string& stem, std::string_view suffix, std::string& name) {
+    std::uint32_t digits = 0;
+    if (int error = Draw(digits)) return error;
+    name = stem + "." + CStr(static_cast<long long>(::getpid())) + "." + CStr(static_cast<long long>(digits)) +
+           std::string(suffix);
+    return 0;
+}
+
+// Whether `name` is the name of a temporary (or, with kCopySuffix, a kept copy) for the file
+// whose stem is `stem`.
+bool IsTemporaryOf(std::string_view name, std::string_view stem, std::string_view suffix = kSuffix) {
+    if (name.size() <= stem.size() + suffix.size() || !name.starts_with(stem) || !name.ends_with(suffix)) return false;
+    name = name.substr(stem.size(), name.size() - stem.size() - suffix.size()); // ".<pid>.<digits>"
     auto digits = [&name](std::size_t most) {
         if (name.empty() || name.front() != '.') return false;
         std::size_t n = 1;
@@ -239,7 +259,8 @@ int ReadAttribute(int fd, const char* name, std::string& value, bool& present) {
     }
 }
 
-// Gives `to` every user.* attribute of `from`.
+// Gives `to` every user.* attribute of `from` that this user may read: a file its owner may
+// write but not read keeps attributes only they can see once they may read it again.
 int CopyUserAttributes(int from, int to) {
     std::string names;
     for (;;) {
@@ -258,7 +279,10 @@ int CopyUserAttributes(int from, int to) {
         if (!name.starts_with("user.")) continue;
         std::string value;
         bool present = false;
-        if (int error = ReadAttribute(from, name.c_str(), value, present)) return error;
+        if (int error = ReadAttribute(from, name.c_str(), value, present)) {
+            if (error == EACCES || error == EPERM) continue;
+            return error;
+        }
         if (present && ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
     }
     return 0;
@@ -288,11 +312,23 @@ void NarrowGroup(std::string& list) {
         }
 }
 
-// The file being replaced, open for reading its attributes.
+// The file being replaced, open for reading its content and attributes (for writing only when
+// this user may not read it).
 struct Replaced {
     Descriptor fd;
     struct stat info {};
+    bool readable = false;
 };
+
+// The kernel's rule for protected regular files, applied whatever this machine's setting: in a
+// folder that everyone may write and that keeps its entries to their owners, a file is written
+// only when it belongs to this user or to the folder's owner. 0, or EACCES.
+int MayWrite(int folder, const struct stat& file) {
+    struct stat holder {};
+    if (::fstat(folder, &holder) != 0) return errno;
+    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    return !shared || file.st_uid == ::geteuid() || file.st_uid == holder.st_uid ? 0 : EACCES;
+}
 
 // Looks at what stands at `name`: nothing (`replaced` stays closed), or a regular file this user
 // may write, opened. Refuses anything else.
@@ -302,6 +338,7 @@ int Inspect(int folder, const std::string& name, Replaced& replaced) {
     if (S_ISLNK(info.st_mode)) return kReplaceChanged;
     if (S_ISDIR(info.st_mode)) return EISDIR;
     if (!S_ISREG(info.st_mode)) return kReplaceNotAFile;
+    if (int error = MayWrite(folder, info)) return error;
     // A file marked read-only for everyone is refused also to a user the system would let write it.
     if ((info.st_mode & 0222) == 0) return kReplaceReadOnly;
     if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
@@ -309,6 +346,7 @@ int Inspect(int folder, const std::string& name, Replaced& replaced) {
     // Not blocking: should a pipe take the file's place meanwhile, it is refused, not waited on.
     constexpr int kLook = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     replaced.fd.Reset(::openat(folder, name.c_str(), O_RDONLY | kLook));
+    replaced.readable = static_cast<bool>(replaced.fd);
     if (!replaced.fd && errno == EACCES) replaced.fd.Reset(::openat(folder, name.c_str(), O_WRONLY | kLook));
     if (!replaced.fd) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
     if (::fstat(replaced.fd.Get(), &replaced.info) != 0) return errno;
@@ -316,7 +354,8 @@ int Inspect(int folder, const std::string& name, Replaced& replaced) {
 }
 
 // Gives the new file `fd` the owner, group, permissions, access control list and user.*
-// attributes of the replaced file, as far as this user may set them.
+// attributes of the replaced file, as far as this user may set them. Not the set-user-id,
+// set-group-id and sticky bits: a file written by this program runs nothing as anyone.
 int GiveAccessOf(const Replaced& replaced, int fd) {
     const struct stat& document = replaced.info;
     // Another user's file becomes this user's; it stays in its group when this user is in it.
@@ -328,7 +367,7 @@ int GiveAccessOf(const Replaced& replaced, int fd) {
     if (int error = ReadAttribute(replaced.fd.Get(), kAccessList, list, hasList)) return error;
     // A new file takes the folder's default list: gone when the replaced file had none.
     if (!hasList && ::fremovexattr(fd, kAccessList) != 0 && errno != ENODATA && errno != EOPNOTSUPP) return errno;
-    const mode_t mode = document.st_mode & 07777;
+    const mode_t mode = document.st_mode & 0777;
     if (::fchmod(fd, groupKept ? mode : NarrowGroup(mode)) != 0) return errno;
     if (hasList) {
         if (!groupKept) NarrowGroup(list);
@@ -337,8 +376,8 @@ int GiveAccessOf(const Replaced& replaced, int fd) {
     return 0;
 }
 
-// This replacement's temporary file, locked while it is open; removed when it goes, unless it
-// took the file's place.
+// This replacement's temporary file (or the copy of the old content of a file rewritten in
+// place), locked while it is open; removed when it goes, unless it is kept.
 class Temporary {
 public:
     explicit Temporary(int folder) : folder_(folder) {}
@@ -346,10 +385,10 @@ public:
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
 
-    int Make(const std::string& stem, mode_t mode) {
+    int Make(const std::string& stem, std::string_view suffix, mode_t mode) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            if (int error = TemporaryName(stem, name_)) return error;
-            fd_.Reset(::openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (int error = TemporaryName(stem, suffix, name_)) return error;
+            fd_.Reset(::openat(folder_, name_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (!fd_) {
                 if (errno == EEXIST) continue;
                 return errno;
@@ -369,10 +408,8 @@ public:
 
     int Fd() const { return fd_.Get(); }
     const std::string& Name() const { return name_; }
-    // The file is in place under the replaced file's name: its own name is gone.
-    void Placed() { fd_.Reset(-1); }
-
-private:
+    // The file stays under its name (or has taken the replaced file's name); its lock goes.
+    void Keep() { fd_.Reset(-1); }
     void Remove() {
         if (!fd_) return;
         // Only this replacement's own file: whatever another program put at its name stays.
@@ -380,21 +417,124 @@ private:
         fd_.Reset(-1);
     }
 
+private:
     int folder_;
     std::string name_;
     Descriptor fd_;
     struct stat made_ {};
 };
 
-// The folder of `place` opened for flushing and listing; else the handle it was found by.
+// The folder of `place` opened for flushing and listing; else (a folder this user may write but
+// not read) the handle it was found by.
 Descriptor OpenFolder(Place& place) {
     Descriptor folder(::openat(place.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder ? std::move(folder) : std::move(place.folder);
 }
 
+// Puts the folder's entries on the disk. A folder that cannot be opened for this is flushed with
+// the whole file system of `file`, a file in it.
+void FlushFolder(int folder, int file) {
+    if (::fsync(folder) != 0 && errno == EBADF) ::syncfs(file);
+}
+
 std::size_t FileNameBytes(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path.size() : path.size() - slash - 1;
+}
+
+// What a temporary or kept copy found in a folder is.
+enum class Left { kStopped, kRunning, kUntested };
+
+// Calls `found` with the name of each regular file of `folder` whose name is that of a temporary
+// (or a kept copy, by `suffix`) for the file of `stem`, and whether its replacement stopped (no
+// one holds its lock), still runs (or the file was replaced meanwhile), or cannot be tested. A
+// folder this user may not read lists nothing.
+template <class Found>
+void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Found found) {
+    DIR* dir = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir) return;
+    const int at = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, stem, suffix)) continue;
+        struct stat file {};
+        if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
+        Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        const int lock = fd ? Lock(fd.Get(), F_RDLCK) : EBADF;
+        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, Left::kStopped);
+        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, Left::kRunning);
+        else found(at, entry->d_name, Left::kUntested); // unreadable, or a file system without these locks
+    }
+    ::closedir(dir);
+}
+
+// Removes the temporaries of `stem` left by replacements that stopped: only those whose lock
+// this process can take. A running replacement holds its lock; one that cannot be tested stays.
+void RemoveStopped(int folder, const std::string& stem) {
+    EachLeftOf(folder, stem, kSuffix, [](int at, const char* name, Left left) {
+        if (left == Left::kStopped) ::unlinkat(at, name, 0);
+    });
+}
+
+int CopyContent(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0) return errno;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t n = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+            if (n < 0 && errno != EINTR) return errno;
+            if (n > 0) done += n;
+        }
+    }
+}
+
+// Puts the kept old content back into the file rewritten in place; false when it could not.
+bool PutBack(int copy, int file) {
+    return ::ftruncate(file, 0) == 0 && CopyContent(copy, file) == 0 && ::fsync(file) == 0;
+}
+
+// Rewrites the replaced file itself, so that its owner, group, permissions, access control list
+// and attributes stay as they are: its old content first goes into a copy beside it, flushed,
+// which goes when the new content is on the disk. A failed write puts the old content back; a
+// replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
+int ReplaceInPlace(int folder, const std::string& name, const std::string& stem, const Replaced& replaced,
+                   const ContentWriter& write) {
+    Temporary copy(folder);
+    if (int error = copy.Make(stem, kCopySuffix, 0600)) return error;
+    if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
+    if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
+    if (::fsync(copy.Fd()) != 0) return errno;
+    FlushFolder(folder, copy.Fd());
+    Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
+    struct stat now {};
+    if (::fstat(file.Get(), &now) != 0) return errno;
+    if (now.st_dev != replaced.info.st_dev || now.st_ino != replaced.info.st_ino) return kReplaceChanged;
+    // One rewrite at a time: another saver's waits until this one is done.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    while (::fcntl(file.Get(), F_OFD_SETLKW, &lock) != 0)
+        if (errno != EINTR) return errno;
+    if (::ftruncate(file.Get(), 0) != 0) return errno;
+    int error = 0;
+    try {
+        error = write(file.Get());
+        if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
+    } catch (...) {
+        if (!PutBack(copy.Fd(), file.Get())) copy.Keep();
+        throw;
+    }
+    if (error != 0) {
+        if (!PutBack(copy.Fd(), file.Get())) copy.Keep();
+        return error;
+    }
+    copy.Remove();
+    FlushFolder(folder, file.Get());
+    return 0;
 }
 
 } // namespace
@@ -406,39 +546,55 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
     const Descriptor folder = OpenFolder(place);
     Replaced replaced;
     if (int error = Inspect(folder.Get(), place.name, replaced)) return error;
+    const std::string stem = StemFor(place.name);
     // Readable by this user alone until it has the replaced file's permissions.
     Temporary temporary(folder.Get());
-    if (int error = temporary.Make(StemFor(place.name), replaced.fd ? 0600 : 0666)) return error;
-    if (replaced.fd)
+    if (int error = temporary.Make(stem, kSuffix, replaced.fd ? 0600 : 0666)) return error;
+    if (replaced.fd) {
+        // A new file that could not keep the owner and group (or a group's access control list)
+        // would take the file from them: such a file is rewritten in place. One this user may not
+        // read cannot be copied first; it is replaced, its group getting no more than others.
+        const bool keepsOwner = ::fchown(temporary.Fd(), replaced.info.st_uid, replaced.info.st_gid) == 0;
+        if (!keepsOwner && replaced.readable) {
+            temporary.Remove();
+            const int error = ReplaceInPlace(folder.Get(), place.name, stem, replaced, write);
+            if (error == 0) RemoveStopped(folder.Get(), stem);
+            return error;
+        }
         if (int error = GiveAccessOf(replaced, temporary.Fd())) return error;
+    }
     if (int error = write(temporary.Fd())) return error;
     // On the disk before it replaces the file, so that a power cut leaves one or the other.
     if (::fsync(temporary.Fd()) != 0) return errno;
     if (::renameat(folder.Get(), temporary.Name().c_str(), folder.Get(), place.name.c_str()) != 0) return errno;
-    temporary.Placed();
     // The file is in place already: a folder that cannot be flushed is no failed replacement.
-    ::fsync(folder.Get());
+    FlushFolder(folder.Get(), temporary.Fd());
+    temporary.Keep();
+    RemoveStopped(folder.Get(), stem);
     return 0;
 }
 
 void RemoveStoppedReplacements(const std::string& path) {
     Place place;
     if (Resolve(path, place) != 0) return;
-    Descriptor folder = OpenFolder(place);
-    DIR* dir = ::fdopendir(folder.Get());
-    if (!dir) return;
-    folder.Release(); // closed with the listing
-    const std::string stem = StemFor(place.name);
-    const int at = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTemporaryOf(entry->d_name, stem)) continue;
-        struct stat file {};
-        if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
-        // A running replacement holds its lock; one that cannot be tested is left alone.
-        Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (fd && Lock(fd.Get(), F_RDLCK) == 0 && IsStillAt(at, entry->d_name, file)) ::unlinkat(at, entry->d_name, 0);
-    }
-    ::closedir(dir);
+    RemoveStopped(place.folder.Get(), StemFor(place.name));
+}
+
+std::vector<std::string> StoppedSaveCopies(const std::string& path) {
+    std::vector<std::string> copies;
+    Place place;
+    if (Resolve(path, place) != 0) return copies;
+    // The folder's path as the kernel knows it, for naming the copy to the user.
+    std::string folder(4096, '\0');
+    const std::string self = "/proc/self/fd/" + CStr(static_cast<long long>(place.folder.Get()));
+    const ssize_t n = ::readlink(self.c_str(), folder.data(), folder.size());
+    folder.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int, const char* name, Left left) {
+        // A copy that cannot be tested is named too: it may hold the only whole content.
+        if (left != Left::kRunning) copies.push_back(folder + name);
+    });
+    return copies;
 }
 
 int ReplaceFile(const std::string& path, std::string_view content) {

@@ -2,25 +2,42 @@
 // Replacing a file on the disk, the one way every writer of the system does it: the new content
 // goes into a temporary file of its own beside the file, is flushed to the disk, and takes the
 // file's place in one rename, after which the folder is flushed. A failed or killed replacement
-// leaves the earlier file whole; nothing is ever written through, waited on or removed that the
-// replacement did not make itself.
+// leaves the earlier file whole; nothing is ever written through or waited on that the
+// replacement did not make itself, and nothing removed but the temporaries of replacements of
+// the same file that stopped before they could finish (each replacement removes those it finds).
+//
+// - A file whose owner, group or group access the new file could not keep (this user is named in
+//   its access control list or is in its group, but does not own it) is rewritten in place
+//   instead, so that it stays its owner's with all its permissions: its old content first goes
+//   into a copy beside it ("<name>.<process id>.<digits>.kept", made and flushed as a temporary
+//   is), the file is then emptied, written and flushed, and the copy removed. A write that fails
+//   puts the old content back. A replacement killed or cut off by a power failure meanwhile
+//   cannot promise what the rename does: the file may be half written, and the copy stays with
+//   the whole earlier content (StoppedSaveCopies finds it). A file this user may not read cannot
+//   be copied and is replaced by rename, its group getting no more than everyone else.
 //
 // - A symbolic link at the name is followed (the file it leads to is replaced, the link kept),
 //   link by link, and only where the kernel's rule for protected links lets this user follow it
 //   whatever the machine's setting: in a folder that everyone may write and that keeps its
 //   entries to their owners (as /tmp), a link is followed only when it belongs to this user or
-//   to the folder's owner; any other is refused with EACCES.
+//   to the folder's owner; any other is refused with EACCES. So is a file there that belongs to
+//   neither (the kernel's rule for protected regular files), also to the superuser.
 // - The folder is opened once; every step works in that folder, so a folder swapped for
 //   another while the file is written does not split the replacement.
-// - The new file keeps the replaced one's permissions, owner and group as far as this user may
-//   set them, its access control list (none when it had none) and its user.* attributes. When
-//   the group cannot be kept, the new file's group gets no more access than everyone else had.
+// - The new file keeps the replaced one's permissions (without set-user-id, set-group-id and
+//   sticky bits), owner and group, its access control list (none when it had none) and the user.*
+//   attributes this user may read.
 // - The temporary's name ends in ".saving" and holds the process id and random digits that no
 //   one can foresee; a lock on it shows, to any process of any machine sharing the folder, that
-//   its replacement is still running.
+//   its replacement is still running. Where getrandom is refused, the digits come from the
+//   system's random device or the clock; a name found taken is drawn again.
+// - The folder is flushed also when this user may write but not read it (with its file system).
+//   Temporaries left in a folder this user may not list cannot be found; they go with the next
+//   replacement by a user who may.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -47,5 +64,9 @@ int ReplaceFile(const std::string& path, std::string_view content);
 // Removes the temporaries that replacements of `path` left when their process ended before they
 // could finish: only those whose lock this process can take. A temporary it cannot open is left.
 void RemoveStoppedReplacements(const std::string& path);
+
+// The copies of the old content that rewrites in place of `path` left when they stopped before
+// they could finish (full paths): the file may be half written, each copy is whole.
+std::vector<std::string> StoppedSaveCopies(const std::string& path);
 
 } // namespace rt

@@ -26,7 +26,6 @@ void WriteXlsFile(const std::string& path, const std::vector<const SheetContent*
         return 0;
     });
     if (error != 0) RefuseSaveForErrno(path, error);
-    rt::RemoveStoppedReplacements(path);
 }
 
 BookContent ReadXlsFile(const std::string& path) {

@@ -7,6 +7,9 @@
 
 #include "../../support/run_python.h"
 
+#include <fstream>
+#include <iterator>
+
 using namespace cad;
 using namespace cad::app;
 using namespace cad::app::testing;
@@ -297,4 +300,41 @@ TEST_F(ProductRun, CloseWithUnsavedChangesAsksAtTheCommandLine) {
     EXPECT_FALSE(cad->HasUnsavedChanges());
     desk::SendMessage(s.mainFrame, desk::WM_CLOSE, 0, 0);
     EXPECT_EQ(desk::WaitForSingleObject(s.process.hProcess, 0), desk::WAIT_OBJECT_0);
+}
+
+// The attribute extract and the drawing are replaced as every file a user keeps: a link at the
+// name is kept and leads to the file written, the file's permissions stay, a link planted at a
+// temporary's name is not written through, and a temporary a killed write left goes.
+TEST_F(ProductRun, ExtractAndDrawingKeepLinksAndPermissionsAndRemoveWhatKilledWritesLeft) {
+    namespace fs = std::filesystem;
+    const Started s = Start();
+    Instance* cad = FindInstance(s.process.dwProcessId);
+    ASSERT_NE(cad, nullptr);
+    ASSERT_TRUE(desk::CreateDirectory("C:\\out", nullptr));
+    const fs::path folder = desk::ToNativePath("C:\\out");
+    std::ofstream(folder / "real.txt") << "old";
+    fs::create_symlink("real.txt", folder / "linked.txt");
+    std::ofstream(folder / "shared.txt") << "old";
+    fs::permissions(folder / "shared.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream(folder / "victim.txt") << "private";
+    fs::create_symlink("victim.txt", folder / "shared.txt.saving");
+    std::ofstream(folder / "plan.dxf.4242.17.saving") << "half a drawing";
+
+    cad->WriteTextFile("C:\\out\\linked.txt", "'B1',1.50\r\n");
+    cad->WriteTextFile("C:\\out\\shared.txt", "'B1',1.50\r\n");
+    cad->WriteDrawing(cad->drawing(), "C:\\out\\plan.dxf", false);
+
+    auto bytes = [&](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_TRUE(fs::is_symlink(folder / "linked.txt"));
+    EXPECT_EQ(bytes("real.txt"), "'B1',1.50\r\n");
+    EXPECT_EQ(bytes("shared.txt"), "'B1',1.50\r\n");
+    EXPECT_EQ(fs::status(folder / "shared.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(bytes("victim.txt"), "private");
+    EXPECT_TRUE(fs::is_symlink(folder / "shared.txt.saving"));
+    EXPECT_TRUE(fs::exists(folder / "plan.dxf"));
+    EXPECT_FALSE(fs::exists(folder / "plan.dxf.4242.17.saving"));
 }

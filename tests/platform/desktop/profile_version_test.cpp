@@ -65,3 +65,30 @@ TEST_F(DesktopTest, VersionResourceGivesTheFixedVersionFields) {
     EXPECT_EQ(bytes.size(), 16 + sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(bytes.substr(0, 16), "MZ program bytes");
 }
+
+// The INI writer replaces the file as every writer does: a link at the name is kept and the file
+// it leads to written, the file's permissions stay, and a link planted at a temporary's name is
+// not written through.
+TEST_F(DesktopTest, PrivateProfileWriteKeepsLinksAndPermissionsAndWritesNoPlantedLink) {
+    namespace fs = std::filesystem;
+    CreateDirectory("C:\\ACLT", nullptr);
+    const fs::path folder = ToNativePath("C:\\ACLT");
+    std::ofstream(folder / "real.ini") << "[General]\r\nx=1\r\n";
+    fs::create_symlink("real.ini", folder / "LINKED.INI");
+    std::ofstream(folder / "SHARED.INI") << "[General]\r\nx=1\r\n";
+    fs::permissions(folder / "SHARED.INI", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream(folder / "victim.txt") << "private";
+    fs::create_symlink("victim.txt", folder / "SHARED.INI.saving");
+
+    for (const char* ini : {"C:\\ACLT\\LINKED.INI", "C:\\ACLT\\SHARED.INI"}) {
+        SCOPED_TRACE(ini);
+        EXPECT_TRUE(WritePrivateProfileString("General", "x", "2", ini));
+        EXPECT_EQ(GetPrivateProfileInt("General", "x", 0, ini), 2u);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "LINKED.INI"));
+    EXPECT_EQ(fs::status(folder / "SHARED.INI").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ifstream victim(folder / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "private");
+    EXPECT_TRUE(fs::is_symlink(folder / "SHARED.INI.saving"));
+}

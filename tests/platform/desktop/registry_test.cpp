@@ -280,3 +280,17 @@ TEST_F(DesktopTest, AFlushWritesNothingThroughALinkPutAtTheRegistrysTemporaryNam
     desk::testing::ReloadRegistry();
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "Software\\Korvel", "Flushed"), "yes");
 }
+
+// A registry write that was killed left its temporary beside the file; the next write removes it.
+TEST_F(DesktopTest, RegistryWriteRemovesATemporaryAKilledWriteLeft) {
+    const std::filesystem::path left = root_ / "registry.txt.4242.17.saving";
+    std::ofstream(left) << "VANTOR REGISTRY 1\n[HKEY_LOCAL_MACHINE]\n";
+    HKEY software;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_ALL_ACCESS, &software), ERROR_SUCCESS);
+    WriteString(software, "Kept", "yes");
+    ASSERT_EQ(RegFlushKey(software), ERROR_SUCCESS);
+    RegCloseKey(software);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    desk::testing::ReloadRegistry();
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "Software", "Kept"), "yes");
+}

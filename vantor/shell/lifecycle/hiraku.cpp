@@ -2,6 +2,7 @@
 
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/file_replace.h"
 #include "platform/workbook/workbook.h"
 #include "vantor/geometry/alignment/keisanip.h"
 #include "vantor/geometry/grid/hyoujitate.h"
@@ -110,6 +111,17 @@ void ReadDocument(const std::string& path, const char*& step) {
     }
 }
 
+// A save that rewrote the file in place and stopped before it finished left the earlier content
+// in a copy beside it: each such copy is named, with what to do.
+void TellStoppedSaveCopies(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    for (const std::string& copy : rt::StoppedSaveCopies(path))
+        forms::MsgBox("ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
+                          " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを " + name +
+                          " の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。",
+                      forms::vbExclamation);
+}
+
 } // namespace
 
 void hiraku() {
@@ -119,6 +131,7 @@ void hiraku() {
         sheet_messages::Tell(*refusal);
         return;
     }
+    TellStoppedSaveCopies(*path);
     const bool reopening = HasDocument() && IsHeldFile(*path);
     if (!MayDropUntransferredReferencePoints(reopening ? lifecycle_messages::kReopening
                                                        : lifecycle_messages::kOpeningAnother))

@@ -112,6 +112,22 @@ TEST_F(LifecycleTest, OpenOfAFolderAMissingFileOrLinksGoingRoundSaysSoAndChanges
     }
 }
 
+// A save that rewrote the document in place and was stopped left the earlier content beside it:
+// Open names that copy and what to do with it, and still opens the document.
+TEST_F(LifecycleTest, OpenNamesTheCopyAStoppedSaveLeft) {
+    const std::string path = SavedDocument("shared.xls", kCrest);
+    const std::string copy = path + ".4242.17.kept";
+    std::filesystem::copy_file(path, copy);
+    Open(path);
+    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    EXPECT_EQ(forms::script::Messages()[0].prompt,
+              "ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
+                  " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを shared.xls "
+                  "の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。");
+    EXPECT_TRUE(HasDocument());
+    EXPECT_TRUE(std::filesystem::exists(copy));
+}
+
 TEST_F(LifecycleTest, OpeningTheFileAlreadyOpenReadsItFromDisk) {
     const std::string path = SavedDocument("a.xls", kCrest);
     Open(path);

@@ -1,14 +1,17 @@
 // What a save writes is the document the user named and nothing else: whatever stands at the
 // name a temporary file once had, or at the name a save draws, is left alone, saves at once keep
-// apart, a link is followed and kept unless another user planted it in a shared folder, the
-// document's permissions, access control list and attributes stay and widen for no one, a
-// folder swapped meanwhile does not split a save, a running save's temporary survives the
-// cleanup, and a file the user may not replace is refused before anything is written. Each save
-// runs in a child process of its own (as another user where the case needs one) with a time
-// limit, so a save that waits on a pipe fails the test instead of hanging it. The random digits
-// of a temporary's name are drawn through this program's own getrandom, which gives zeros while
-// a case asks for them, and links are read through its own readlinkat, which may find a link
-// replaced each time it is read.
+// apart, a link is followed and kept unless another user planted it in a shared folder (nor is
+// a file another user planted there written), the document's permissions, access control list
+// and attributes stay and widen for no one, a shared document saved by a member of its group
+// or a user its list names stays its owner's (rewritten in place beside a copy that a killed
+// save leaves), a folder swapped meanwhile does not split a save, a running save's temporary
+// survives the cleanup, and a file the user may not replace is refused before anything is
+// written. Each save runs in a child process of its own (as another user where the case needs
+// one; such cases are left out, saying so, for an ordinary user) with a time limit, so a save
+// that waits on a pipe fails the test instead of hanging it. The random digits of a temporary's
+// name are drawn through this program's own getrandom, which gives zeros or refuses while a case
+// asks for it, links are read through its own readlinkat, which may find a link replaced each
+// time it is read, and renames go through its own renameat, which may run the cleanup first.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -32,14 +35,17 @@
 #include <random>
 #include <set>
 
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
-#include "workbook_fixture.h"
+#include "../workbook/workbook_fixture.h"
 
 namespace {
-int zeroDraws = 0;        // draws still to give zeros
-int draws = 0;            // draws made
-std::string changingLink; // a link that is no longer one whenever it is read
+int zeroDraws = 0;           // draws still to give zeros
+int refusedDraws = 0;        // draws still to refuse, as a sandbox does
+std::string cleanupAtRename; // a file whose stopped replacements are removed as a rename starts
+int draws = 0;               // draws made
+std::string changingLink;    // a link that is no longer one whenever it is read
 } // namespace
 
 extern "C" ssize_t readlinkat(int folder, const char* name, char* buffer, size_t size) {
@@ -52,8 +58,19 @@ extern "C" ssize_t readlinkat(int folder, const char* name, char* buffer, size_t
     return system(folder, name, buffer, size);
 }
 
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (!cleanupAtRename.empty()) rt::RemoveStoppedReplacements(cleanupAtRename);
+    static auto* system = reinterpret_cast<int (*)(int, const char*, int, const char*)>(dlsym(RTLD_NEXT, "renameat"));
+    return system(fromFolder, from, toFolder, to);
+}
+
 extern "C" ssize_t getrandom(void* buffer, size_t size, unsigned int flags) {
     ++draws;
+    if (refusedDraws > 0) {
+        --refusedDraws;
+        errno = ENOSYS;
+        return -1;
+    }
     if (zeroDraws > 0) {
         --zeroDraws;
         std::memset(buffer, 0, size);
@@ -237,9 +254,17 @@ std::vector<std::string> LeftOver(const fs::path& folder, const std::set<std::st
     return names;
 }
 
-using DocumentSaveTest = WorkbookTest;
+// The copies that rewrites in place left in `folder`.
+std::vector<std::string> KeptCopies(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().ends_with(".kept")) names.push_back(entry.path().filename().string());
+    return names;
+}
 
-TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
+using FileReplaceTest = WorkbookTest;
+
+TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
     const std::string doc = Path("doc.xls"), old = doc + ".saving";
     auto saveWithOld = [&](const std::string& text) { return RunAtOnce({Save(doc, text)}); };
     const std::string longA = std::string(248, 'x') + "A.xls", longB = std::string(248, 'x') + "BB.xl";
@@ -259,6 +284,7 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
         std::function<void()> prepare;
         std::function<std::vector<std::string>()> run;
         std::function<void(const std::vector<std::string>&)> check;
+        const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
     } cases[] = {
         {"a link planted at the temporary's old name and at the name the save draws first",
          [&] {
@@ -326,7 +352,8 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(TypeOf(Path("shared/mine.xls")), fs::file_type::symlink);
              EXPECT_EQ(Content(Path("private/important.xls")), "own link");
              EXPECT_EQ(OwnerOf(Path("private/important.xls")).uid, 65534u);
-         }},
+         },
+         "it makes files of other users"},
         {"a pipe at the temporary's old name", [&] { ASSERT_EQ(::mkfifo(old.c_str(), 0666), 0); },
          [&] { return saveWithOld("saved"); },
          [&](const std::vector<std::string>& out) {
@@ -418,7 +445,8 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(OwnerOf(Path("read.xls")), (Owner{4321, 5555, 0640}));
              EXPECT_EQ(OwnerOf(Path("write.xls")), (Owner{4321, 5555, 0664}));
              EXPECT_EQ(Content(Path("read.xls")) + Content(Path("write.xls")), "newnew");
-         }},
+         },
+         "it saves as the superuser over other users' files"},
         {"documents of a group their saver is not in",
          [&] {
              fs::create_directories(Path("own"));
@@ -441,15 +469,178 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          },
          [&](const std::vector<std::string>& out) {
              EXPECT_EQ(out, (std::vector<std::string>{"", "", ""}));
-             // The saver's group may do no more than everyone else.
-             EXPECT_EQ(OwnerOf(Path("own/read.xls")), (Owner{1234, 4321, 0600}));
-             EXPECT_EQ(OwnerOf(Path("own/write.xls")), (Owner{1234, 4321, 0644}));
-             EXPECT_EQ(OwnerOf(Path("own/listed.xls")).gid, 4321u);
+             // Rewritten in place: the group and its access stay.
+             EXPECT_EQ(OwnerOf(Path("own/read.xls")), (Owner{1234, 5555, 0640}));
+             EXPECT_EQ(OwnerOf(Path("own/write.xls")), (Owner{1234, 5555, 0664}));
+             EXPECT_EQ(OwnerOf(Path("own/listed.xls")).gid, 5555u);
              if (acls) {
                  EXPECT_EQ(Attribute(Path("own/listed.xls"), kAccessList),
-                           AccessList({{kOwner, 6}, {kUser, 4, 4242}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 4}}));
+                           AccessList({{kOwner, 6}, {kUser, 4, 4242}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 4}}));
              }
              EXPECT_EQ(Content(Path("own/read.xls")) + Content(Path("own/write.xls")), "newnew");
+         },
+         "it gives files to other users and groups"},
+        {"a document saved by a user its access control list names, and one by a member of its group",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             RunAtOnce({Save(Path("listed.xls"), "old"), Save(Path("grouped.xls"), "old")});
+             SetOwner(Path("listed.xls"), {4321, 5555, 0640});
+             SetOwner(Path("grouped.xls"), {4321, 5555, 0660});
+             if (acls) {
+                 const std::string list =
+                     AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}});
+                 ASSERT_EQ(::setxattr(Path("listed.xls").c_str(), kAccessList, list.data(), list.size(), 0), 0);
+             }
+         },
+         [&] {
+             // Without access control lists only the group member saves.
+             auto out = RunAtOnce({acls ? AsUser(1234, 1234, Save(Path("listed.xls"), "collaborator"))
+                                        : Job([] { return std::string(); }),
+                                   AsUser(1234, 5555, Save(Path("grouped.xls"), "member"))});
+             // The owner still reads and writes both, and the group member reads what the owner saved.
+             const auto owner = RunAtOnce(
+                 {AsUser(4321, 4321,
+                         [&] { return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls")); }),
+                  AsUser(4321, 4321, Save(Path("grouped.xls"), "owner"))});
+             out.insert(out.end(), owner.begin(), owner.end());
+             out.push_back(RunAtOnce({AsUser(1234, 5555, [&] { return Content(Path("grouped.xls")); })})[0]);
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"", "", acls ? "collaboratormember" : "member", "", "owner"}));
+             EXPECT_EQ(OwnerOf(Path("listed.xls")), (Owner{4321, 5555, acls ? 0660u : 0640u}));
+             EXPECT_EQ(OwnerOf(Path("grouped.xls")), (Owner{4321, 5555, 0660}));
+             if (acls) {
+                 EXPECT_EQ(Attribute(Path("listed.xls"), kAccessList),
+                           AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 4}, {kMask, 6}, {kOthers, 0}}));
+             }
+             EXPECT_EQ(KeptCopies(dir_), std::vector<std::string>{});
+         },
+         "it gives documents to other users and saves as them"},
+        {"a save killed while it rewrites a member's document in place",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             std::ofstream(doc) << "the whole old content";
+             SetOwner(doc, {4321, 5555, 0664});
+         },
+         [&] {
+             int ready[2];
+             if (::pipe(ready) != 0) return std::vector<std::string>{"no pipe"};
+             const pid_t saver = fork();
+             if (saver == 0) {
+                 AsUser(1234, 5555, [&] {
+                     rt::ReplaceFile(doc, [&](int fd) {
+                         if (::write(fd, "half", 4) != 4 || ::write(ready[1], "w", 1) != 1) _exit(2);
+                         ::pause();
+                         return 0;
+                     });
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             ::close(ready[1]);
+             char written = 0;
+             const bool wrote = ::read(ready[0], &written, 1) == 1;
+             ::close(ready[0]);
+             ::kill(saver, SIGKILL);
+             ::waitpid(saver, nullptr, 0);
+             std::vector<std::string> out{wrote ? "killed while writing" : "never wrote", Bytes(doc)};
+             for (const std::string& copy : rt::StoppedSaveCopies(doc)) out.push_back(Bytes(copy));
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"killed while writing", "half", "the whole old content"}));
+             EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
+             const auto copies = KeptCopies(dir_);
+             ASSERT_EQ(copies.size(), 1u);
+             EXPECT_EQ(rt::StoppedSaveCopies(doc), std::vector<std::string>{Path(copies[0])});
+             // A later save leaves the copy to the user, who alone knows which content to keep.
+             EXPECT_EQ(RunAtOnce({Save(doc, "again")}), std::vector<std::string>{""});
+             EXPECT_EQ(KeptCopies(dir_), copies);
+         },
+         "it saves as a member of another user's group"},
+        {"the superuser saving over a file another user planted in a folder everyone may write",
+         [&] {
+             fs::create_directories(Path("shared"));
+             SetOwner(Path("shared"), {0, 0, 01777});
+             std::ofstream(Path("shared/report.xls")) << "planted";
+             SetOwner(Path("shared/report.xls"), {1234, 1234, 0666});
+         },
+         [&] { return RunAtOnce({Save(Path("shared/report.xls"), "secret")}); },
+         [&](const std::vector<std::string>& out) {
+             ASSERT_EQ(out.size(), 1u);
+             EXPECT_NE(out[0].find("書き込みが許されていません"), std::string::npos) << out[0];
+             EXPECT_EQ(Bytes(Path("shared/report.xls")), "planted");
+             EXPECT_EQ(OwnerOf(Path("shared/report.xls")), (Owner{1234, 1234, 0666}));
+         },
+         "it plants a file as another user"},
+        {"a document with the set-user-id bit",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             ASSERT_EQ(::chmod(doc.c_str(), 04755), 0);
+         },
+         [&] { return saveWithOld("new"); },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(OwnerOf(doc).mode, 0755u);
+             EXPECT_EQ(Content(doc), "new");
+         }},
+        {"a document its owner may write but not read, with an attribute",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             if (userAttributes) {
+                 ASSERT_EQ(::setxattr(doc.c_str(), "user.origin", "survey", 6, 0), 0);
+             }
+             ASSERT_EQ(::chmod(doc.c_str(), 0200), 0);
+         },
+         [&] { return saveWithOld("new"); },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(OwnerOf(doc).mode, 0200u);
+             ASSERT_EQ(::chmod(doc.c_str(), 0600), 0);
+             // What the saver could not read is not carried over; the superuser reads it all.
+             if (userAttributes) {
+                 EXPECT_EQ(Attribute(doc, "user.origin"),
+                           ::geteuid() == 0 ? std::optional<std::string>("survey") : std::nullopt);
+             }
+             EXPECT_EQ(Content(doc), "new");
+         }},
+        {"a save where getrandom is refused", [&] { RunAtOnce({Save(doc, "old")}); },
+         [&] {
+             return RunAtOnce({[&] {
+                 refusedDraws = 1000;
+                 return Save(doc, "new")();
+             }});
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(Content(doc), "new");
+         }},
+        {"a cleanup at the moment the save renames its temporary", [&] { RunAtOnce({Save(doc, "old")}); },
+         [&] {
+             return RunAtOnce({[&] {
+                 cleanupAtRename = doc;
+                 return Save(doc, "new")();
+             }});
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             EXPECT_EQ(Content(doc), "new");
+         }},
+        {"a document in a folder its saver may write but not read",
+         [&] {
+             fs::create_directories(Path("drop"));
+             RunAtOnce({Save(Path("drop/doc.xls"), "old")});
+             std::ofstream(Path("drop/doc.xls.1.2.saving")) << "left by a killed save";
+             fs::permissions(Path("drop"), fs::perms::owner_write | fs::perms::owner_exec);
+         },
+         [&] { return RunAtOnce({Save(Path("drop/doc.xls"), "new")}); },
+         [&](const std::vector<std::string>& out) {
+             fs::permissions(Path("drop"), fs::perms::owner_all);
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             // The superuser may list the folder, and so removes what the killed save left.
+             EXPECT_EQ(fs::exists(Path("drop/doc.xls.1.2.saving")), ::geteuid() != 0);
+             EXPECT_EQ(Content(Path("drop/doc.xls")), "new");
          }},
         {"a document with an access control list and an attribute of its user's",
          [&] {
@@ -476,7 +667,8 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
                  EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0660})); // the group's bits show the mask
              }
              EXPECT_EQ(Content(doc), "new");
-         }},
+         },
+         "it gives the document to another user"},
         {"a document without an access control list in a folder that gives new files one",
          [&] {
              if (!acls) return;
@@ -494,7 +686,8 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(Attribute(Path("listed/doc.xls"), kAccessList), std::nullopt);
              EXPECT_EQ(OwnerOf(Path("listed/doc.xls")), (Owner{4321, 5555, 0640}));
              EXPECT_EQ(Content(Path("listed/doc.xls")), "new");
-         }},
+         },
+         "it gives the document to another user"},
         {"the document's folder swapped for a link to another while saving",
          [&] {
              fs::create_directories(Path("d"));
@@ -564,7 +757,8 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          [&](const std::vector<std::string>& out) {
              EXPECT_EQ(out, (std::vector<std::string>{"old", "foreign kept", "", "running kept", "foreign removed",
                                                       "new", "running removed"}));
-         }},
+         },
+         "it opens the document as another user"},
         {"a document whose link is replaced each time it is read",
          [&] {
              RunAtOnce({Save(Path("target.xls"), "old")});
@@ -624,6 +818,10 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.needsSuperuser && ::geteuid() != 0) {
+            std::printf("Left out: %s; it needs the superuser, as %s.\n", c.what, c.needsSuperuser);
+            continue;
+        }
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         c.prepare();
@@ -634,7 +832,7 @@ TEST_F(DocumentSaveTest, ASaveWritesTheNamedDocumentAndNothingElse) {
 
 // A save killed at any moment leaves the earlier document or the new one, whole; the next Open
 // removes what the killed save left.
-TEST_F(DocumentSaveTest, AKilledSaveLeavesAWholeDocumentAndItsTemporaryGoesWithTheNextOpen) {
+TEST_F(FileReplaceTest, AKilledSaveLeavesAWholeDocumentAndItsTemporaryGoesWithTheNextOpen) {
     const std::string doc = Path("doc.xls");
     std::mt19937 random(50);
     int leftBehind = 0; // rounds whose save was killed between making its file and the rename
