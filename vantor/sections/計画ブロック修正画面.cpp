@@ -136,7 +136,10 @@ void 計画ブロック修正画面::DrawStation() {
     const int s = shown_;
     if (s < 1) return;
     drawn_ = false; // while the command runs
+    const Stretch stretch{yokodata(s, yoko_col::kLeftWidth), yokodata(s, yoko_col::kLeftCrossSlope),
+                          yokodata(s, yoko_col::kRightWidth), yokodata(s, yoko_col::kRightCrossSlope)};
     drawn_ = DrawStationSection(s, drawnHeight_);
+    if (drawn_) drawnStretch_ = stretch;
 }
 
 void 計画ブロック修正画面::測点リスト_Click() {
@@ -182,7 +185,9 @@ void 計画ブロック修正画面::決定ボタン_Click() {
 }
 
 // 自動作成: what is drawn inside the planned-section window becomes the block of the new name,
-// based at the planned block's insertion point; the station names it once that went through.
+// based at the planned block's insertion point. Once that went through, the station names it
+// with the widths and slopes the section was drawn at, which are now the block's own: the next
+// drawing stretches it from there and leaves it as it is.
 void 計画ブロック修正画面::ブロック自動ボタン_Click() {
     const int s = shown_;
     const std::string name = 新ブロック名.Text();
@@ -209,12 +214,16 @@ void 計画ブロック修正画面::ブロック自動ボタン_Click() {
         channel::Send("-block");
         channel::Send(name);
         channel::Send("Y");
-        channel::Send("0," + rt::CStr(tatedata(s, tate_col::kPlannedMinusGround) * 1000));
+        channel::Send("0," + rt::CStr(drawnHeight_));
         channel::Send(NewBlockWindow(s, settings));
         channel::Send("");
     });
     if (!defined) return;
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = name;
+    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = rt::CStr(drawnStretch_.widthL);
+    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = rt::CStr(drawnStretch_.slopeL);
+    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::CStr(drawnStretch_.widthR);
+    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::CStr(drawnStretch_.slopeR);
     drawn_ = false; // the drawn section went into the block
 }
 

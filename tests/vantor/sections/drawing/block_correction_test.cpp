@@ -144,6 +144,42 @@ TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfter
     EXPECT_NEAR(box.minY, -120, 1e-6);
 }
 
+// A block made from a section stretched to the station's widths and slopes is drawn at them:
+// drawing the station again leaves every vertex where it was. Standard 3 m / 2 % on both
+// sides; the station has 2.75 m / 1.5 % on the left and 3.5 m / 2.5 % on the right, 7.5 m of
+// fill at station 12 km.
+TEST_F(BlockCorrection, AStationDrawnFromItsNewBlockLooksAsBeforeAutoCreate) {
+    SetRoad({{12000, 100, 107.5f, 2.75f, 1.5f, 3.5f, 2.5f}});
+    FixtureCad cad;
+    OpenScreen();
+    const double h = 7500;
+    const std::vector<cad::Point> expected = {{-2750, h - 2750 * 0.015}, {0, h}, {3500, h - 3500 * 0.025}};
+    const auto expectSection = [&](const char* when) {
+        const auto lines = cad.All<cad::Polyline>();
+        ASSERT_EQ(lines.size(), 1u) << when;
+        ASSERT_EQ(lines[0].vertices.size(), expected.size()) << when;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(lines[0].vertices[i].x, expected[i].x, 0.5) << when << " vertex " << i;
+            EXPECT_NEAR(lines[0].vertices[i].y, expected[i].y, 0.5) << when << " vertex " << i;
+        }
+    };
+    Screen().移動ボタン_Click(0);
+    expectSection("drawn from KEI1");
+    Screen().新ブロック名.SetText("KEI2");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(cad.All<cad::Polyline>().empty()); // the section went into the block
+    EXPECT_EQ(yokosakuzudata(1, 2), "KEI2");
+    EXPECT_EQ(yokosakuzudata(1, 3), "2.75");
+    EXPECT_EQ(yokosakuzudata(1, 4), "1.5");
+    EXPECT_EQ(yokosakuzudata(1, 5), "3.5");
+    EXPECT_EQ(yokosakuzudata(1, 6), "2.5");
+    Screen().移動ボタン_Click(0);
+    expectSection("drawn from KEI2");
+    EXPECT_TRUE(cad.commandLine.IsIdle());
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
+}
+
 TEST_F(BlockCorrection, AutoCreateRefusesNamesThatCannotBeTheStationsPlannedBlock) {
     SetRoad({{0, 10, 10}});
     std::optional<RecordingCad> cad(std::in_place);
