@@ -51,10 +51,12 @@ private:
     void ShowAreas(int station);
     void StoreAreas();
     bool CurrentStationComputable();
+    void ShowCurrentStationIfMoved();
     void Redraw();
     void DrawFigure(float x, float y, double fromX, double fromY, double toX, double toY, long color);
 
-    int boxStation_ = 0; // the station the area boxes show, 0 while they show none
+    int boxStation_ = 0;  // the station the area boxes show, 0 while they show none
+    int plotStation_ = 0; // the station whose sections the plot shows, 0 while it shows none
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // press and release points
 };
