@@ -6,7 +6,6 @@
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
-#include "vantor/model/drawing_settings.h"
 #include "vantor/sections/planned_block_view.h"
 #include "vantor/sections/section_checks.h"
 #include "vantor/sections/横断図作図データー設定画面.h"
@@ -89,8 +88,8 @@ void 計画ブロック修正画面::LayOut() {
 
     戻るボタン.SetCaption("戻る");
     戻るボタン.Move(240, 4800, 1800, 420);
-    説明.SetCaption(
-        "画面上でブロック形状を修正したら、現況図を削除し、新しいブロック名を入力後自動作成ボタンを押してください。");
+    説明.SetCaption("画面上でブロック形状を修正したら、新しいブロック名を入力後自動作成ボタンを押してください。"
+                    "現況図はブロックに含めずに残します。");
     説明.SetWordWrap(true);
     説明.Move(2280, 4800, 6500, 840);
 }
@@ -184,10 +183,10 @@ void 計画ブロック修正画面::決定ボタン_Click() {
     yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = 勾配(3).Text();
 }
 
-// 自動作成: what is drawn inside the planned-section window becomes the block of the new name,
-// based at the planned block's insertion point. Once that went through, the station names it
-// with the widths and slopes the section was drawn at, which are now the block's own: the next
-// drawing stretches it from there and leaves it as it is.
+// 自動作成: what is drawn about the section, less the existing-ground reference, becomes the
+// block of the new name, based at the planned block's insertion point. Once that went through,
+// the station names it with the widths and slopes the section was drawn at, which are now the
+// block's own: the next drawing stretches it from there and leaves it as it is.
 void 計画ブロック修正画面::ブロック自動ボタン_Click() {
     const int s = shown_;
     const std::string name = 新ブロック名.Text();
@@ -209,14 +208,12 @@ void 計画ブロック修正画面::ブロック自動ボタン_Click() {
         Tell("測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の計画断面を表示してから自動作成してください。");
         return;
     }
-    const SectionSettings settings = sectionSettings;
     const bool defined = channel::RunDrawing([&] {
         channel::Send("-block");
         channel::Send(name);
         channel::Send("Y");
         channel::Send("0," + rt::CStr(drawnHeight_));
-        channel::Send(NewBlockWindow(s, settings));
-        channel::Send("");
+        SendNewBlockSelection();
     });
     if (!defined) return;
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = name;

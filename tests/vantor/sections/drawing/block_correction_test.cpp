@@ -1,6 +1,7 @@
 // The planned-block correction screen: its sends for one station (hand-worked), the station
 // it stands on, registering the drawn shape as a block in the CAD, and 変更.
 #include "section_fixture.h"
+#include "tests/support/output_path.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/計画ブロック修正画面.h"
@@ -142,6 +143,62 @@ TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfter
     const cad::Rect box = cad::ShapeExtents(cad.drawing, cad.drawing.Entities()[0].shape);
     EXPECT_NEAR(box.maxX, 204000, 1e-6);
     EXPECT_NEAR(box.minY, -120, 1e-6);
+}
+
+// The user's hand edits well beyond the planned section, a ditch 11 to 12 m out and a wall
+// reaching 11.5 m down from the centre line, go into the block with the section; the
+// existing-ground reference stays in the drawing. Read back from the CAD's DXF.
+TEST_F(BlockCorrection, AutoCreateTakesTheUsersEditsAnywhereInTheWindowAndLeavesTheGround) {
+    SetRoad({{0, 10, 11.234f}});
+    FixtureCad cad;
+    OpenScreen();
+    Screen().移動ボタン_Click(0);
+    cad.commandLine.Type("LINE 11000,1234 11500,734 12000,1234 \r");
+    cad.commandLine.Type("LINE -10500,1234 -10500,-10266 \r");
+    Screen().新ブロック名.SetText("KEI9");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(cad.commandLine.IsIdle());
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
+    const std::string report = cad.ReadBackDxf(test_support::OutputPath("tests/vantor/sections", "auto_create.dxf"), R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+block = doc.blocks.get('KEI9')
+print('base', round(block.block.dxf.base_point.x), round(block.block.dxf.base_point.y))
+def at(p):
+    return '%g,%g' % (round(p[0], 1), round(p[1], 1))
+shapes = []
+for e in block:
+    if e.dxftype() == 'LINE':
+        shapes.append('LINE ' + at(e.dxf.start) + ' ' + at(e.dxf.end))
+    elif e.dxftype() == 'LWPOLYLINE':
+        shapes.append('LWPOLYLINE ' + ' '.join(at(p) for p in e.get_points('xy')))
+    else:
+        shapes.append(e.dxftype())
+for s in sorted(shapes):
+    print(s)
+print('model', ' '.join(sorted(e.dxftype() + ':' + (e.dxf.name if e.dxftype() == 'INSERT' else '') for e in doc.modelspace())))
+)");
+    // The section at H = 1234 with the station's 3 m / 2 % left and 3.5 m / 2.5 % right.
+    EXPECT_EQ(report, "base 0 1234\n"
+                      "LINE -10500,1234 -10500,-10266\n"
+                      "LINE 11000,1234 11500,734\n"
+                      "LINE 11500,734 12000,1234\n"
+                      "LWPOLYLINE -3000,1174 0,1234 3500,1146.5\n"
+                      "model INSERT:GEN1\n");
+
+    // With the reference deleted by hand the pick at the origin finds nothing: the block is
+    // still made, of KEI9 drawn again (section, ditch and wall), and the CAD is back at its prompt.
+    Screen().移動ボタン_Click(0);
+    cad.commandLine.Type("erase 15000,1200 \r");
+    ASSERT_TRUE(cad.All<cad::Insert>().empty());
+    Screen().新ブロック名.SetText("KEI9");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(cad.commandLine.IsIdle()) << cad.commandLine.Prompt();
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u);
+    EXPECT_TRUE(cad.drawing.Entities().empty());
+    ASSERT_NE(cad.drawing.FindBlock("KEI9"), nullptr);
+    EXPECT_EQ(cad.drawing.FindBlock("KEI9")->entities.size(), 4u);
 }
 
 // A block made from a section stretched to the station's widths and slopes is drawn at them:
