@@ -111,6 +111,10 @@ void 計画ブロック修正画面::Open() {
 
 void 計画ブロック修正画面::ShowStation() {
     shown_ = danmenbangou;
+    ShowFields();
+}
+
+void 計画ブロック修正画面::ShowFields() {
     const int s = shown_;
     if (s < 1) return;
     const auto text = [](float v) { return rt::CStr(v); };
@@ -222,6 +226,7 @@ void 計画ブロック修正画面::ブロック自動ボタン_Click() {
     yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::CStr(drawnStretch_.widthR);
     yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::CStr(drawnStretch_.slopeR);
     drawn_ = false; // the drawn section went into the block
+    ShowFields();   // the fields name the new block and its widths and slopes
 }
 
 void 計画ブロック修正画面::戻るボタン_Click() {

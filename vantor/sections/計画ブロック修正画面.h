@@ -44,7 +44,8 @@ public:
 private:
     void Form_Load() override;
     void LayOut();
-    void ShowStation();
+    void ShowStation(); // the current station becomes the shown one
+    void ShowFields();  // the shown station's names, widths and slopes
     void DrawStation();
     forms::Label& Caption(forms::Container& on, const std::string& text, int left, int top, int width);
 

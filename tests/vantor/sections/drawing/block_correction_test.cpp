@@ -231,6 +231,9 @@ TEST_F(BlockCorrection, AStationDrawnFromItsNewBlockLooksAsBeforeAutoCreate) {
     EXPECT_EQ(yokosakuzudata(1, 4), "1.5");
     EXPECT_EQ(yokosakuzudata(1, 5), "3.5");
     EXPECT_EQ(yokosakuzudata(1, 6), "2.5");
+    EXPECT_EQ(Screen().ブロック名ラベル.Caption(), "KEI2");
+    EXPECT_EQ(Screen().幅員(0).Text(), "2.75");
+    EXPECT_EQ(Screen().新ブロック名.Text(), "");
     Screen().移動ボタン_Click(0);
     expectSection("drawn from KEI2");
     EXPECT_TRUE(cad.commandLine.IsIdle());
