@@ -38,6 +38,7 @@ public:
     void 決定ボタン_Click();
     void ブロック自動ボタン_Click();
     void 戻るボタン_Click();
+    void CloseBox_Click() override { 戻るボタン_Click(); }
 
     int ShownStation() const { return shown_; }
 

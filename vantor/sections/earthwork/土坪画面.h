@@ -31,6 +31,7 @@ public:
     void ライン確認ボタン_Click();
     void 移動ボタン_Click(int index);
     void 戻るボタン_Click();
+    void CloseBox_Click() override { 戻るボタン_Click(); }
     void 図_MouseDown(int button, int shift, float x, float y);
     void 図_MouseMove(int button, int shift, float x, float y);
     void 図_MouseUp(int button, int shift, float x, float y);

@@ -5,6 +5,7 @@
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/計画ブロック修正画面.h"
+#include "vantor/sections/横断図作図データー設定画面.h"
 
 #include <QLabel>
 
@@ -112,6 +113,11 @@ TEST_F(BlockCorrection, StartsOnStationOneAndListsTheCurrentStations) {
     Screen().測点リスト_Click();
     EXPECT_EQ(danmenbangou, 2);
     EXPECT_FALSE(cad.executes.empty());
+
+    // The close box goes back to the drawing data screen, as 戻る does.
+    Screen().CloseBox_Click();
+    EXPECT_FALSE(Screen().Visible());
+    EXPECT_TRUE(forms::IsLoaded<横断図作図データー設定画面>() && forms::Get<横断図作図データー設定画面>().Visible());
 }
 
 TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfterwards) {

@@ -134,6 +134,15 @@ TEST_F(EarthworkScreen, BoxesGoBackToTheStationTheyShow) {
     EXPECT_EQ(Stored(1), first);
     EXPECT_TRUE(forms::IsLoaded<面積計算選択画面>());
     EXPECT_FALSE(Screen().Visible());
+
+    // The close box goes back to the menu in the same way.
+    forms::Unload<面積計算選択画面>();
+    Screen().Show();
+    Screen().土坪text(0).SetText("8.5");
+    Screen().CloseBox_Click();
+    EXPECT_FLOAT_EQ(kiridomenseki(3), 8.5f);
+    EXPECT_TRUE(forms::IsLoaded<面積計算選択画面>() && forms::Get<面積計算選択画面>().Visible());
+    EXPECT_FALSE(Screen().Visible());
 }
 
 // Station 3 is plotted and 4.5 typed as its cut; the screen goes back to the menu, a section
