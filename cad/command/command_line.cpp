@@ -3,6 +3,7 @@
 #include "cad/command/commands.h"
 #include "cad/command/japanese_texts.h"
 #include "cad/command/number_input.h"
+#include "cad/drawing/entity_index.h"
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
@@ -61,8 +62,8 @@ std::string Displayable(std::string_view bytes) {
 
 CommandLine::CommandLine(Drawing& drawing, Wording wording)
         : Session(drawing), wording_(wording), idlePrompt_(wording == Wording::English ? "Command: " : "ｺﾏﾝﾄﾞ: "),
-          selectPrompt_(Local("Select objects: ")), firstCornerPrompt_(Local("First corner: ")),
-          otherCornerPrompt_(Local("Other corner: ")) {}
+          selectPrompt_(Local("Select objects: ")), removePrompt_(Local("Remove objects: ")),
+          firstCornerPrompt_(Local("First corner: ")), otherCornerPrompt_(Local("Other corner: ")) {}
 
 CommandLine::~CommandLine() = default;
 
@@ -81,7 +82,7 @@ const std::string& CommandLine::CurrentPrompt() const {
     switch (selecting_.corner) {
     case Corner::First: return firstCornerPrompt_;
     case Corner::Second: return otherCornerPrompt_;
-    default: return selectPrompt_;
+    default: return selecting_.removing ? removePrompt_ : selectPrompt_;
     }
 }
 
@@ -260,12 +261,43 @@ void CommandLine::ReplyToSelection(const std::string& token) {
         s.crossing = upper.front() == 'C';
         s.corner = Corner::First;
     } else if (upper == "ALL") {
-        const Selection all = SelectAll(drawing());
-        s.objects.insert(s.objects.end(), all.begin(), all.end());
-        Message(rt::CStr(static_cast<long long>(all.size())) + " found");
+        Gather(SelectAll(drawing()));
+    } else if (upper == "R" || upper == "REMOVE" || upper == "A" || upper == "ADD") {
+        s.removing = upper.front() == 'R';
+    } else if (const auto p = ParsePoint(token, memory().lastPoint)) {
+        // A typed point picks as a click there does.
+        memory().lastPoint = *p;
+        const Rect box = Rect::FromCorners({p->x - kTypedPickBox, p->y - kTypedPickBox},
+                                           {p->x + kTypedPickBox, p->y + kTypedPickBox});
+        PickAt(EntityAt(drawing(), drawing().Index().Query(box), box), *p);
     } else {
-        Refuse(token, "Expects W (window), C (crossing), ALL or Enter.");
+        Refuse(token, "Expects W (window), C (crossing), ALL, R (remove), A (add), a point or Enter.");
     }
+}
+
+// The entities found go into the selection, or out of it while removing.
+void CommandLine::Gather(const Selection& found) {
+    SelectionInProgress& s = selecting_;
+    const std::string count = rt::CStr(static_cast<long long>(found.size()));
+    if (!s.removing) {
+        s.objects.insert(s.objects.end(), found.begin(), found.end());
+        Message(count + " found");
+        return;
+    }
+    std::erase_if(s.objects, [&](std::size_t i) { return std::find(found.begin(), found.end(), i) != found.end(); });
+    Message(count + " removed");
+}
+
+// An entity picked, or with none a window begun at the point.
+void CommandLine::PickAt(std::optional<std::size_t> entity, Point at) {
+    if (entity && *entity < std::as_const(drawing()).Entities().size()) {
+        Gather({*entity});
+        return;
+    }
+    selecting_.first = at;
+    selecting_.corner = Corner::Second;
+    selecting_.implied = true;
+    memory().lastPoint = at;
 }
 
 void CommandLine::TakeCorner(Point p) {
@@ -279,11 +311,10 @@ void CommandLine::TakeCorner(Point p) {
     if (s.implied) s.crossing = IsCrossingWindow(p);
     const Rect window = Rect::FromCorners(s.first, p);
     const Selection found = s.crossing ? SelectCrossing(drawing(), window) : SelectWindow(drawing(), window);
-    s.objects.insert(s.objects.end(), found.begin(), found.end());
-    s.windows.push_back(window);
+    if (!s.removing) s.windows.push_back(window);
     s.corner = Corner::None;
     s.implied = false;
-    Message(rt::CStr(static_cast<long long>(found.size())) + " found");
+    Gather(found);
 }
 
 bool CommandLine::WantsPoint() const {
@@ -317,15 +348,7 @@ bool CommandLine::PickObject(std::optional<std::size_t> entity, Point at) {
     input_.clear();
     inputOverflow_ = false;
     Record(CurrentPrompt());
-    if (entity && *entity < std::as_const(drawing()).Entities().size()) {
-        selecting_.objects.push_back(*entity);
-        Message("1 found");
-    } else {
-        selecting_.first = at;
-        selecting_.corner = Corner::Second;
-        selecting_.implied = true;
-        memory().lastPoint = at;
-    }
+    PickAt(entity, at);
     for (const auto& listener : listeners_) listener();
     return true;
 }

@@ -9,6 +9,11 @@
 // without regard to case, with a leading "_" and/or "-" allowed. An answer that does not fit
 // the question is refused and the same question is asked again.
 //
+// Object selection ("Select objects: ") takes W or C and two corners, ALL, or a point, which
+// picks the last drawn entity passing within kTypedPickBox of it as a click there does (with
+// none, a window begins at the point); after R what is chosen leaves the selection ("Remove
+// objects: ") until A; Enter ends the selection.
+//
 // A Japanese product's command line shows the commands' prompts and messages in Japanese
 // (japanese_texts.h), worded as its release words them; its idle prompt is "ｺﾏﾝﾄﾞ: ".
 //
@@ -40,6 +45,7 @@ public:
     static constexpr std::size_t kHistoryLimit = 4000;   // oldest lines drop off
     static constexpr std::size_t kRejectionLimit = 1000; // oldest entries drop off, the count goes on
     static constexpr std::size_t kInputLimit = 1024;     // bytes of one answer
+    static constexpr double kTypedPickBox = 1;           // half side of the box a typed point picks with
 
     explicit CommandLine(Drawing& drawing, Wording wording = Wording::English);
     ~CommandLine() override;
@@ -68,8 +74,8 @@ public:
     // begun by a click in empty space selects what lies wholly inside when its other corner
     // is to the right, what it touches when to the left. False when no point is asked for.
     bool PickPoint(Point p);
-    // A click at "Select objects: ": the entity picked ("1 found"), or with none a window
-    // begun at the point. False when objects are not asked for.
+    // A click at "Select objects: ": the entity picked ("1 found", or "1 removed" after R), or
+    // with none a window begun at the point. False when objects are not asked for.
     bool PickObject(std::optional<std::size_t> entity, Point at);
     // The first corner of the window being chosen, and whether a window of the other corner
     // at `other` is a crossing one.
@@ -93,6 +99,8 @@ private:
     void Reply(const std::string& token);
     void ReplyToSelection(const std::string& token);
     void TakeCorner(Point p);
+    void Gather(const Selection& found);
+    void PickAt(std::optional<std::size_t> entity, Point at);
     void Run();
     const std::string& CurrentPrompt() const;
 
@@ -102,13 +110,14 @@ private:
         std::vector<Rect> windows;
         Corner corner = Corner::None;
         bool crossing = false;
-        bool implied = false; // begun by a click: the direction of the other corner decides
+        bool implied = false;  // begun by a click: the direction of the other corner decides
+        bool removing = false; // after R until A: what is picked leaves the selection
         Point first;
     };
 
     Wording wording_;
     std::string idlePrompt_;
-    std::string selectPrompt_, firstCornerPrompt_, otherCornerPrompt_;
+    std::string selectPrompt_, removePrompt_, firstCornerPrompt_, otherCornerPrompt_;
     std::string answeredPrompt_; // shown while a command works on an answer
     CommandTask task_;
     std::string lastCommand_;

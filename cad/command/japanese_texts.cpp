@@ -15,6 +15,7 @@ constexpr std::string_view kSlot = "{}";
 constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     // prompts
     {"Select objects: ", "オブジェクトを選択: "},
+    {"Remove objects: ", "除外するオブジェクトを選択: "},
     {"First corner: ", "一方のコーナーを指定: "},
     {"Other corner: ", "もう一方のコーナーを指定: "},
     {"Specify point: ", "点を指定: "},
@@ -75,7 +76,8 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"Point or option keyword expected.", "点またはオプション キーワードを指定してください。"},
     {"Number expected.", "数値を入力してください。"},
     {"Option keyword expected.", "オプション キーワードを入力してください。"},
-    {"Expects W (window), C (crossing), ALL or Enter.", "W (窓)、C (交差)、ALL または Enter を入力してください。"},
+    {"Expects W (window), C (crossing), ALL, R (remove), A (add), a point or Enter.",
+     "W (窓)、C (交差)、ALL、R (除外)、A (追加)、点 または Enter を入力してください。"},
     {"Expects W (window), C (crossing), ALL, SINGLE, AUTO or Enter.",
      "W (窓)、C (交差)、ALL、SINGLE、AUTO または Enter を入力してください。"},
     {"Invalid block name.", "ブロック名が無効です。"},
@@ -103,6 +105,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"No radius given; nothing drawn.", "半径が指定されなかったので、何も作図されませんでした。"},
     {"{} could not be exploded.", "{} 個は分解できませんでした。"},
     {"{} found", "{} 個を検出"},
+    {"{} removed", "{} 個を除外"},
     {"The file is written in DXF 2000 format.", "ファイルは DXF 2000 形式で書き出されます。"},
     {"{} = \"{}\" (read only)", "{} = \"{}\" (読み込み専用)"},
     {"Nothing to undo.", "元に戻す操作はありません。"},

@@ -68,13 +68,14 @@ float sakuzukeikakublock(int s, const SectionSettings& settings, float previousH
     return h;
 }
 
-std::string NewBlockWindow(int s, const SectionSettings& settings) {
-    const float h = tatedata(s, tate_col::kPlannedMinusGround) * 1000;
-    const double halfWidth = std::max({settings.plannedHalfWidth, double(yokodata(s, yoko_col::kLeftWidth)),
-                                       double(yokodata(s, yoko_col::kRightWidth))}) *
-                             1000;
-    const double ph = settings.plannedHalfHeight * 1000;
-    return "W " + Point(-halfWidth, h + ph) + " " + Point(halfWidth, h - ph);
+void SendNewBlockSelection() {
+    Send("W " + Point(-40000, 40000) + " " + Point(40000, -40000));
+    Send("R");
+    // Where nothing lies at the point the CAD takes it as a window's first corner; the second
+    // pick there closes that window empty. Where the reference lies, both picks take it.
+    Send(Point(0, 0));
+    Send(Point(0, 0));
+    Send("");
 }
 
 bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase) {

@@ -30,9 +30,10 @@ float sakuzukeikakublock(int s, const SectionSettings& settings, float previousH
 // command ran.
 bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase = kBlockCorrectionErase);
 
-// The window that 自動作成 makes the block from: the planned-section size about (0, H), widened
-// to the station's widths; window selection leaves out the existing-ground reference, which
-// reaches across the whole section. Corners as "W x1,y1 x2,y2".
-std::string NewBlockWindow(int s, const SectionSettings& settings);
+// The answers to the block command's "Select objects: " that 自動作成 makes the block from:
+// everything inside (-40000, 40000)-(40000, -40000), less the existing-ground reference, which
+// is taken out again by a pick at its insertion point, the origin, where it is the last thing
+// drawn. The user's own lines anywhere in the window stay in the selection.
+void SendNewBlockSelection();
 
 } // namespace 縦断bus

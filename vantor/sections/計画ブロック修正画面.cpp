@@ -6,7 +6,6 @@
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
-#include "vantor/model/drawing_settings.h"
 #include "vantor/sections/planned_block_view.h"
 #include "vantor/sections/section_checks.h"
 #include "vantor/sections/横断図作図データー設定画面.h"
@@ -89,8 +88,8 @@ void 計画ブロック修正画面::LayOut() {
 
     戻るボタン.SetCaption("戻る");
     戻るボタン.Move(240, 4800, 1800, 420);
-    説明.SetCaption(
-        "画面上でブロック形状を修正したら、現況図を削除し、新しいブロック名を入力後自動作成ボタンを押してください。");
+    説明.SetCaption("画面上でブロック形状を修正したら、新しいブロック名を入力後自動作成ボタンを押してください。"
+                    "現況図はブロックに含めずに残します。");
     説明.SetWordWrap(true);
     説明.Move(2280, 4800, 6500, 840);
 }
@@ -112,6 +111,10 @@ void 計画ブロック修正画面::Open() {
 
 void 計画ブロック修正画面::ShowStation() {
     shown_ = danmenbangou;
+    ShowFields();
+}
+
+void 計画ブロック修正画面::ShowFields() {
     const int s = shown_;
     if (s < 1) return;
     const auto text = [](float v) { return rt::CStr(v); };
@@ -136,7 +139,10 @@ void 計画ブロック修正画面::DrawStation() {
     const int s = shown_;
     if (s < 1) return;
     drawn_ = false; // while the command runs
+    const Stretch stretch{yokodata(s, yoko_col::kLeftWidth), yokodata(s, yoko_col::kLeftCrossSlope),
+                          yokodata(s, yoko_col::kRightWidth), yokodata(s, yoko_col::kRightCrossSlope)};
     drawn_ = DrawStationSection(s, drawnHeight_);
+    if (drawn_) drawnStretch_ = stretch;
 }
 
 void 計画ブロック修正画面::測点リスト_Click() {
@@ -181,8 +187,10 @@ void 計画ブロック修正画面::決定ボタン_Click() {
     yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = 勾配(3).Text();
 }
 
-// 自動作成: what is drawn inside the planned-section window becomes the block of the new name,
-// based at the planned block's insertion point; the station names it once that went through.
+// 自動作成: what is drawn about the section, less the existing-ground reference, becomes the
+// block of the new name, based at the planned block's insertion point. Once that went through,
+// the station names it with the widths and slopes the section was drawn at, which are now the
+// block's own: the next drawing stretches it from there and leaves it as it is.
 void 計画ブロック修正画面::ブロック自動ボタン_Click() {
     const int s = shown_;
     const std::string name = 新ブロック名.Text();
@@ -204,18 +212,21 @@ void 計画ブロック修正画面::ブロック自動ボタン_Click() {
         Tell("測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の計画断面を表示してから自動作成してください。");
         return;
     }
-    const SectionSettings settings = sectionSettings;
     const bool defined = channel::RunDrawing([&] {
         channel::Send("-block");
         channel::Send(name);
         channel::Send("Y");
-        channel::Send("0," + rt::CStr(tatedata(s, tate_col::kPlannedMinusGround) * 1000));
-        channel::Send(NewBlockWindow(s, settings));
-        channel::Send("");
+        channel::Send("0," + rt::CStr(drawnHeight_));
+        SendNewBlockSelection();
     });
     if (!defined) return;
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = name;
+    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = rt::CStr(drawnStretch_.widthL);
+    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = rt::CStr(drawnStretch_.slopeL);
+    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::CStr(drawnStretch_.widthR);
+    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::CStr(drawnStretch_.slopeR);
     drawn_ = false; // the drawn section went into the block
+    ShowFields();   // the fields name the new block and its widths and slopes
 }
 
 void 計画ブロック修正画面::戻るボタン_Click() {

@@ -38,18 +38,26 @@ public:
     void 決定ボタン_Click();
     void ブロック自動ボタン_Click();
     void 戻るボタン_Click();
+    void CloseBox_Click() override { 戻るボタン_Click(); }
 
     int ShownStation() const { return shown_; }
 
 private:
     void Form_Load() override;
     void LayOut();
-    void ShowStation();
+    void ShowStation(); // the current station becomes the shown one
+    void ShowFields();  // the shown station's names, widths and slopes
     void DrawStation();
     forms::Label& Caption(forms::Container& on, const std::string& text, int left, int top, int width);
+
+    // The station's widths [m] and cross slopes [%] the section drawn last is stretched to.
+    struct Stretch {
+        float widthL, slopeL, widthR, slopeR;
+    };
 
     int shown_ = 0;         // the station row whose fields the screen shows
     bool drawn_ = false;    // that station's section is what the CAD shows
     float drawnHeight_ = 0; // where the planned section drawn last stands [mm]
+    Stretch drawnStretch_{};
     std::vector<std::unique_ptr<forms::Label>> captions_;
 };

@@ -102,6 +102,26 @@ TEST_F(Typed, AWindowCornerThatIsNoPointIsAskedAgainAndEnterThereDropsTheWindow)
     EXPECT_EQ(drawing.Entities().size(), 1u);
 }
 
+// A typed point picks the last drawn entity through it; after R the windows and points
+// take out of the selection, after A they add again. A point through nothing begins a window.
+TEST_F(Typed, SelectionTakesPointsAndRemovesAfterR) {
+    Keys("LINE -5,0 5,0 \rLINE 0,-5 0,5 \rLINE 20,20 21,21 \r");
+    Keys("erase W -10,-10 30,30 R 0,0.5 ");
+    EXPECT_EQ(cl.Prompt(), "Remove objects: ");
+    EXPECT_EQ(cl.History().back(), "1 removed");
+    Keys("0,0 "); // the vertical line again, already out
+    Keys("A 0,0.5 R 30,30 40,40 ");
+    EXPECT_EQ(cl.History().back(), "0 removed"); // a window begun where nothing lies
+    Keys("\r");
+    ASSERT_EQ(drawing.Entities().size(), 0u);
+    EXPECT_EQ(cl.RejectionCount(), 0u);
+
+    Keys("LINE -5,0 5,0 \rLINE 0,-5 0,5 \r");
+    Keys("erase ALL R 0,0 \r");
+    ASSERT_EQ(drawing.Entities().size(), 1u);
+    EXPECT_EQ(std::get<cad::Line>(drawing.Entities()[0].shape).a.x, 0); // the vertical line, drawn last, stays
+}
+
 TEST(CommandLineProduct, JapaneseIdlePrompt) {
     Drawing drawing;
     CommandLine cl(drawing, cad::command::Wording::Japanese);

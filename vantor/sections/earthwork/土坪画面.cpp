@@ -165,8 +165,18 @@ bool 土坪画面::CurrentStationComputable() {
     return true;
 }
 
+// A section editor may have moved the current station while the screen was hidden: the plot and
+// the boxes then show another station, whose boxes go back to it as a station move does, and the
+// current station is shown before anything is drawn over it.
+void 土坪画面::ShowCurrentStationIfMoved() {
+    if (plotStation_ == danmenbangou && boxStation_ == danmenbangou) return;
+    StoreAreas();
+    ShowStation(danmenbangou);
+}
+
 void 土坪画面::計算ボタン_Click() {
     if (!CurrentStationComputable()) return;
+    ShowCurrentStationIfMoved();
     mensekiflg = 1;
     const SidesLacking sides = keisandotsubo(図);
     ShowAreas(dotsubobangou);
@@ -175,6 +185,7 @@ void 土坪画面::計算ボタン_Click() {
 
 void 土坪画面::ライン確認ボタン_Click() {
     if (!CurrentStationComputable()) return;
+    ShowCurrentStationIfMoved();
     mensekiflg = 0;
     keisandotsubo(図);
 }
@@ -251,6 +262,7 @@ void DrawAxes(forms::PictureBox& 図) {
 void 土坪画面::sakuzugenkyou() {
     keisantensuu();
     図.Cls();
+    plotStation_ = danmenbangou;
     DrawAxes(図);
     図.SetForeColor(forms::vbBlack);
     DrawPoints(図, genkyouhidari, genkyouhidarisuu(danmenbangou), -1);

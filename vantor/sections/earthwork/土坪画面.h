@@ -31,6 +31,7 @@ public:
     void ライン確認ボタン_Click();
     void 移動ボタン_Click(int index);
     void 戻るボタン_Click();
+    void CloseBox_Click() override { 戻るボタン_Click(); }
     void 図_MouseDown(int button, int shift, float x, float y);
     void 図_MouseMove(int button, int shift, float x, float y);
     void 図_MouseUp(int button, int shift, float x, float y);
@@ -51,10 +52,12 @@ private:
     void ShowAreas(int station);
     void StoreAreas();
     bool CurrentStationComputable();
+    void ShowCurrentStationIfMoved();
     void Redraw();
     void DrawFigure(float x, float y, double fromX, double fromY, double toX, double toY, long color);
 
-    int boxStation_ = 0; // the station the area boxes show, 0 while they show none
+    int boxStation_ = 0;  // the station the area boxes show, 0 while they show none
+    int plotStation_ = 0; // the station whose sections the plot shows, 0 while it shows none
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // press and release points
 };

@@ -1,9 +1,11 @@
 // The planned-block correction screen: its sends for one station (hand-worked), the station
 // it stands on, registering the drawn shape as a block in the CAD, and 変更.
 #include "section_fixture.h"
+#include "tests/support/output_path.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/計画ブロック修正画面.h"
+#include "vantor/sections/横断図作図データー設定画面.h"
 
 #include <QLabel>
 
@@ -111,6 +113,11 @@ TEST_F(BlockCorrection, StartsOnStationOneAndListsTheCurrentStations) {
     Screen().測点リスト_Click();
     EXPECT_EQ(danmenbangou, 2);
     EXPECT_FALSE(cad.executes.empty());
+
+    // The close box goes back to the drawing data screen, as 戻る does.
+    Screen().CloseBox_Click();
+    EXPECT_FALSE(Screen().Visible());
+    EXPECT_TRUE(forms::IsLoaded<横断図作図データー設定画面>() && forms::Get<横断図作図データー設定画面>().Visible());
 }
 
 TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfterwards) {
@@ -142,6 +149,101 @@ TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfter
     const cad::Rect box = cad::ShapeExtents(cad.drawing, cad.drawing.Entities()[0].shape);
     EXPECT_NEAR(box.maxX, 204000, 1e-6);
     EXPECT_NEAR(box.minY, -120, 1e-6);
+}
+
+// The user's hand edits well beyond the planned section, a ditch 11 to 12 m out and a wall
+// reaching 11.5 m down from the centre line, go into the block with the section; the
+// existing-ground reference stays in the drawing. Read back from the CAD's DXF.
+TEST_F(BlockCorrection, AutoCreateTakesTheUsersEditsAnywhereInTheWindowAndLeavesTheGround) {
+    SetRoad({{0, 10, 11.234f}});
+    FixtureCad cad;
+    OpenScreen();
+    Screen().移動ボタン_Click(0);
+    cad.commandLine.Type("LINE 11000,1234 11500,734 12000,1234 \r");
+    cad.commandLine.Type("LINE -10500,1234 -10500,-10266 \r");
+    Screen().新ブロック名.SetText("KEI9");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(cad.commandLine.IsIdle());
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
+    const std::string report = cad.ReadBackDxf(test_support::OutputPath("tests/vantor/sections", "auto_create.dxf"), R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+block = doc.blocks.get('KEI9')
+print('base', round(block.block.dxf.base_point.x), round(block.block.dxf.base_point.y))
+def at(p):
+    return '%g,%g' % (round(p[0], 1), round(p[1], 1))
+shapes = []
+for e in block:
+    if e.dxftype() == 'LINE':
+        shapes.append('LINE ' + at(e.dxf.start) + ' ' + at(e.dxf.end))
+    elif e.dxftype() == 'LWPOLYLINE':
+        shapes.append('LWPOLYLINE ' + ' '.join(at(p) for p in e.get_points('xy')))
+    else:
+        shapes.append(e.dxftype())
+for s in sorted(shapes):
+    print(s)
+print('model', ' '.join(sorted(e.dxftype() + ':' + (e.dxf.name if e.dxftype() == 'INSERT' else '') for e in doc.modelspace())))
+)");
+    // The section at H = 1234 with the station's 3 m / 2 % left and 3.5 m / 2.5 % right.
+    EXPECT_EQ(report, "base 0 1234\n"
+                      "LINE -10500,1234 -10500,-10266\n"
+                      "LINE 11000,1234 11500,734\n"
+                      "LINE 11500,734 12000,1234\n"
+                      "LWPOLYLINE -3000,1174 0,1234 3500,1146.5\n"
+                      "model INSERT:GEN1\n");
+
+    // With the reference deleted by hand the pick at the origin finds nothing: the block is
+    // still made, of KEI9 drawn again (section, ditch and wall), and the CAD is back at its prompt.
+    Screen().移動ボタン_Click(0);
+    cad.commandLine.Type("erase 15000,1200 \r");
+    ASSERT_TRUE(cad.All<cad::Insert>().empty());
+    Screen().新ブロック名.SetText("KEI9");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(cad.commandLine.IsIdle()) << cad.commandLine.Prompt();
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u);
+    EXPECT_TRUE(cad.drawing.Entities().empty());
+    ASSERT_NE(cad.drawing.FindBlock("KEI9"), nullptr);
+    EXPECT_EQ(cad.drawing.FindBlock("KEI9")->entities.size(), 4u);
+}
+
+// A block made from a section stretched to the station's widths and slopes is drawn at them:
+// drawing the station again leaves every vertex where it was. Standard 3 m / 2 % on both
+// sides; the station has 2.75 m / 1.5 % on the left and 3.5 m / 2.5 % on the right, 7.5 m of
+// fill at station 12 km.
+TEST_F(BlockCorrection, AStationDrawnFromItsNewBlockLooksAsBeforeAutoCreate) {
+    SetRoad({{12000, 100, 107.5f, 2.75f, 1.5f, 3.5f, 2.5f}});
+    FixtureCad cad;
+    OpenScreen();
+    const double h = 7500;
+    const std::vector<cad::Point> expected = {{-2750, h - 2750 * 0.015}, {0, h}, {3500, h - 3500 * 0.025}};
+    const auto expectSection = [&](const char* when) {
+        const auto lines = cad.All<cad::Polyline>();
+        ASSERT_EQ(lines.size(), 1u) << when;
+        ASSERT_EQ(lines[0].vertices.size(), expected.size()) << when;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(lines[0].vertices[i].x, expected[i].x, 0.5) << when << " vertex " << i;
+            EXPECT_NEAR(lines[0].vertices[i].y, expected[i].y, 0.5) << when << " vertex " << i;
+        }
+    };
+    Screen().移動ボタン_Click(0);
+    expectSection("drawn from KEI1");
+    Screen().新ブロック名.SetText("KEI2");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(cad.All<cad::Polyline>().empty()); // the section went into the block
+    EXPECT_EQ(yokosakuzudata(1, 2), "KEI2");
+    EXPECT_EQ(yokosakuzudata(1, 3), "2.75");
+    EXPECT_EQ(yokosakuzudata(1, 4), "1.5");
+    EXPECT_EQ(yokosakuzudata(1, 5), "3.5");
+    EXPECT_EQ(yokosakuzudata(1, 6), "2.5");
+    EXPECT_EQ(Screen().ブロック名ラベル.Caption(), "KEI2");
+    EXPECT_EQ(Screen().幅員(0).Text(), "2.75");
+    EXPECT_EQ(Screen().新ブロック名.Text(), "");
+    Screen().移動ボタン_Click(0);
+    expectSection("drawn from KEI2");
+    EXPECT_TRUE(cad.commandLine.IsIdle());
+    EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
 }
 
 TEST_F(BlockCorrection, AutoCreateRefusesNamesThatCannotBeTheStationsPlannedBlock) {

@@ -134,6 +134,46 @@ TEST_F(EarthworkScreen, BoxesGoBackToTheStationTheyShow) {
     EXPECT_EQ(Stored(1), first);
     EXPECT_TRUE(forms::IsLoaded<面積計算選択画面>());
     EXPECT_FALSE(Screen().Visible());
+
+    // The close box goes back to the menu in the same way.
+    forms::Unload<面積計算選択画面>();
+    Screen().Show();
+    Screen().土坪text(0).SetText("8.5");
+    Screen().CloseBox_Click();
+    EXPECT_FLOAT_EQ(kiridomenseki(3), 8.5f);
+    EXPECT_TRUE(forms::IsLoaded<面積計算選択画面>() && forms::Get<面積計算選択画面>().Visible());
+    EXPECT_FALSE(Screen().Visible());
+}
+
+// Station 3 is plotted and 4.5 typed as its cut; the screen goes back to the menu, a section
+// editor moves on to station 1, and the screen is shown again. 計算 and 切盛ﾗｲﾝ確認 plot station
+// 1 alone, as they do after 起点側 has shown it: its ground reaches 20 m on both sides (station
+// 3's reaches 15 m). The typed cut stays with station 3.
+TEST_F(EarthworkScreen, ComputingAfterAnEditorMovedTheStationPlotsThatStationAlone) {
+    const std::function<void()> commands[] = {[] { Screen().計算ボタン_Click(); },
+                                              [] { Screen().ライン確認ボタン_Click(); }};
+    for (const auto& command : commands) {
+        Screen().一括計算_Click();
+        Screen().土坪text(0).SetText("4.5");
+        Screen().戻るボタン_Click();
+        danmenbangou = 1;
+        forms::Get<面積計算選択画面>().選択ボタン_Click(2);
+        command();
+        const std::vector<forms::DrawCommand> plot = Screen().図.Commands();
+        ASSERT_FALSE(plot.empty());
+        EXPECT_EQ(plot[0].kind, forms::DrawCommand::Cls);
+        const auto ground = Lines(forms::vbBlack);
+        ASSERT_GE(ground.size(), 2u);
+        EXPECT_EQ(ground[0].x2, -20);
+        EXPECT_EQ(ground[1].x2, 20);
+        EXPECT_EQ(Screen().測点.Text(), "0");
+        EXPECT_FLOAT_EQ(kiridomenseki(3), 4.5f);
+        EXPECT_EQ(Boxes(), Stored(1));
+
+        Screen().移動ボタン_Click(0); // station 1 stays and is shown afresh
+        command();
+        EXPECT_TRUE(Screen().図.Commands() == plot) << "the plot differs from station 1 shown afresh";
+    }
 }
 
 TEST_F(EarthworkScreen, LinesOnlyChangesNeitherBoxesNorAreas) {
