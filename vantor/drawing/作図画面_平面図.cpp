@@ -4,7 +4,6 @@
 
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/station_plot.h"
-#include "vantor/geometry/alignment/keisansokutenzahyou.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/geometry/ip_input/IP入力画面.h"
@@ -18,8 +17,7 @@
 #include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheet_names.h"
 #include "vantor/model/sheets/coordinate_sheet.h"
-#include "vantor/model/sheets/cross_slope_sheet.h"
-#include "vantor/sections/keisanyokokoubai.h"
+#include "vantor/sections/station_list_rebuild.h"
 #include "vantor/sections/横断勾配入力画面.h"
 #include "vantor/shoulder3d/model3d/設定3D画面.h"
 #include "vantor/shoulder3d/shoulder/路肩作図設定画面.h"
@@ -32,10 +30,6 @@ using namespace 縦断bus;
 namespace {
 
 constexpr int kMaxIps = 49; // IPs the point tables hold besides start and end
-
-constexpr char kNoPlanPositions[] =
-    "測点の平面座標が今の測点の並びで計算されていません。"
-    "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
 
 constexpr char kAddedStationsMessage[] =
     "場合によっては、計算により追加される測点（BC,EC等）があります。そこの箇所には未入力と表示さ"
@@ -127,15 +121,10 @@ void 作図画面::作図平面_Click() {
         sheet_messages::Tell(sheet_messages::kNoWorkbook);
         return;
     }
-    const PreparedStationList prepared = PrepareStationList(stationListSettings);
-    if (!prepared.rebuilt) return;
-    if (const std::string loss = LossNotice(prepared); !loss.empty()) forms::MsgBox(loss, forms::vbInformation);
-    if (!prepared.profileComputed) return;
-    forms::Get<横断勾配入力画面>();
+    const StationListRebuild rebuild = RebuildStationList(stationListSettings);
+    if (!rebuild.profileComputed) return;
     forms::MsgBox(kAddedStationsMessage);
-    PlaceAllStations();
-    utsushiyoko();
-    if (!keisanyokokoubai()) return;
+    if (!rebuild.crossSlopes) return;
     作図平面.SetEnabled(true);
     測点プロットボタン.SetEnabled(true);
     D3ボタン.SetEnabled(true);
@@ -155,6 +144,10 @@ void 作図画面::測点プロットボタン_Click() { 窓.SetVisible(true); }
 void 作図画面::キャンセル_Click() { 窓.SetVisible(false); }
 
 void 作図画面::測点プロット_Click() {
+    if (!EnsurePlanPositions()) {
+        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
+        return;
+    }
     if (!ReadyToPlotStation()) return;
     const double station = Number(測点);
     cad_channel::RunDrawing([station] { PlotStation(station); });
@@ -164,8 +157,8 @@ void 作図画面::座標転送_Click() {
     const sheet_cells::Sheet sheet = sheet_cells::DocumentSheet(kCoordinateSheet);
     if (!sheet) return;
     // Positions of another station list, or none, would pair stations with other points.
-    if (!HasPlanPositions()) {
-        forms::MsgBox(kNoPlanPositions, forms::vbExclamation);
+    if (!EnsurePlanPositions()) {
+        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
         return;
     }
     if (WriteStationCoordinates(*sheet)) xlbook->Application()->SetVisible(true);

@@ -5,13 +5,6 @@
 
 namespace 縦断bus {
 
-namespace {
-
-// Metres, in single precision as the rebuild compares: stations this close are one in the rebuilt list.
-constexpr float kSameStation = 0.04f;
-
-} // namespace
-
 StationMatch::StationMatch(std::vector<float> taken) : taken_(std::move(taken)), found_(taken_.size(), false) {}
 
 std::optional<std::size_t> StationMatch::Find(float station) {

@@ -8,6 +8,10 @@
 
 namespace 縦断bus {
 
+// Metres, in single precision as the rebuild of the station list compares: stations this close
+// are one station in the rebuilt list.
+inline constexpr float kSameStation = 0.04f;
+
 class StationMatch {
 public:
     explicit StationMatch(std::vector<float> taken);

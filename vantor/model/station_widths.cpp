@@ -56,17 +56,7 @@ StationWidths::Outcome StationWidths::CarryToCurrentList() const {
     for (int i = 1; i <= sokutensuu && !listChanged; ++i)
         listChanged = tatedata(i, tate_col::kStation) != rows_[i - 1].station;
     if (!listChanged) return {};
-    Outcome outcome = GiveToCurrentList();
-    outcome.listChanged = true;
-    return outcome;
-}
-
-std::string StationWidths::Notice(const Outcome& outcome) {
-    if (!outcome.listChanged) return {};
-    std::string text = "線形の計算で測点が変わりました。路肩の幅は同じ測点に付け直しました。"
-                       "追加された測点の幅を確かめてください。";
-    const std::string loss = LossNotice(outcome);
-    return loss.empty() ? text : text + "\n" + loss;
+    return GiveToCurrentList();
 }
 
 std::string StationWidths::LossNotice(const Outcome& outcome) {

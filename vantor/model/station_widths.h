@@ -21,7 +21,6 @@ public:
     static StationWidths Of(std::vector<Row> rows);
 
     struct Outcome {
-        bool listChanged = false;
         std::vector<Row> lost; // rows with a width whose station is not in the current list
     };
     // Gives every station of the current list the widths of the row at the same chainage (the
@@ -32,8 +31,6 @@ public:
     // is the one taken.
     Outcome CarryToCurrentList() const;
 
-    // What the user is told of a changed list; empty when it did not change.
-    static std::string Notice(const Outcome& outcome);
     // The stations whose widths are gone; empty when none is.
     static std::string LossNotice(const Outcome& outcome);
 

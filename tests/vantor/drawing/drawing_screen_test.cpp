@@ -18,9 +18,9 @@ namespace {
 
 using namespace 縦断bus;
 
-constexpr char kNoPlanPositions[] =
-    "測点の平面座標が今の測点の並びで計算されていません。"
-    "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。";
+constexpr char kNoPlanAlignment[] =
+    "平面線形が計算されていないため、測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから"
+    "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してください。";
 
 class DrawingScreen : public drawing_test::DrawingTest {
 protected:
@@ -222,10 +222,10 @@ TEST_F(DrawingScreen, CoordinateTransfer) {
     for (int row = 5; row <= 56; ++row) Sheet(kCoordinateSheet)->Cells(row, 2)->SetValue("old");
     Sheet(kCoordinateSheet)->Cells(55, 3)->SetValue("conversion");
     SetProfile({{0, 10}, {20, 11}});
-    // Without plan positions of this station list the list stays as it is.
+    // Without an alignment computed the list stays as it is.
     forms::script::Reset();
     s.座標転送_Click();
-    EXPECT_EQ(Messages(), std::vector<std::string>{kNoPlanPositions});
+    EXPECT_EQ(Messages(), std::vector<std::string>{kNoPlanAlignment});
     EXPECT_EQ(Cell(kCoordinateSheet, 5, 2), "old");
     // A straight road: the stations placed, their points then set to show the numbers' form.
     alignment_test::SetPolygon({{0, 0}, {100, 0}});

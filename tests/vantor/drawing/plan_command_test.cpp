@@ -127,11 +127,11 @@ TEST_F(PlanCommand, TellsOfLostWidthsAndReferenceSlopesFirst) {
     EXPECT_TRUE(forms::Get<横断勾配入力画面>().Visible());
 }
 
-// 座標値転送 writes the positions of the last ｾﾝﾀｰ・測点作図 only while the station list is the
-// one they were computed for. A station moved since, with the profile sheet drawn after it
-// (which, with fewer than four IPs, takes the stations' chainages without placing them),
-// leaves the sheet as it was.
-TEST_F(PlanCommand, CoordinateTransferOnlyWithPositionsOfTheCurrentList) {
+// 座標値転送 writes the positions of the station list as it stands: a station moved since
+// ｾﾝﾀｰ・測点作図, with the profile sheet drawn after it (which, with fewer than four IPs, takes
+// the stations' chainages without placing them), is placed on the alignment again first. An IP
+// moved since, with no alignment of it computed, leaves the sheet as it was.
+TEST_F(PlanCommand, CoordinateTransferWritesPositionsOfTheCurrentList) {
     drawing_test::RecordingCad cad;
     作図画面& screen = forms::Get<作図画面>();
     screen.作図平面_Click();
@@ -146,18 +146,29 @@ TEST_F(PlanCommand, CoordinateTransferOnlyWithPositionsOfTheCurrentList) {
     }
     ASSERT_GT(surveyed, 0);
     EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 3), "100"); // on the second leg, x = 100 m
+    const double y150 = std::stod(Cell(kCoordinateSheet, 4 + surveyed, 4));
 
     tatedata(surveyed, 1) = 140;
     screen.作図開始ボタン_Click();
     ASSERT_FALSE(cad.executes.empty());
+    const int stations = sokutensuu;
     forms::script::Reset();
     screen.座標転送_Click();
-    EXPECT_EQ(
-        Messages(),
-        std::vector<std::string>{
-            "測点の平面座標が今の測点の並びで計算されていません。"
-            "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから座標値を転送してください。"});
-    EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 2), "150");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(sokutensuu, stations);
+    EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 2), "140");
+    EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 3), "100");
+    EXPECT_NEAR(std::stod(Cell(kCoordinateSheet, 4 + surveyed, 4)), y150 - 10, 0.001);
+
+    ipx(1) += 1000;
+    tatedata(surveyed, 1) = 130;
+    forms::script::Reset();
+    screen.座標転送_Click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"平面線形が計算されていないため、測点の平面位置がありません。作図画面の平"
+                                       "面図で「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算"
+                                       "してください。"});
+    EXPECT_EQ(Cell(kCoordinateSheet, 4 + surveyed, 2), "140");
 }
 
 // A road as Open leaves it: surveyed stations every 20 m to the end at 120 m, the straight IP

@@ -10,7 +10,8 @@ namespace 縦断bus {
 bool TurnsLeftAt(int i);
 
 // The curve (IP number) that holds the whole interval from station row `from` to the next
-// one, or 0 when the interval is not wholly on one curve.
+// one, its ends taken as on the curve up to the merge distance of the station list before its
+// BC and after its EC; 0 when the interval is not on one curve.
 int CurveHolding(int from);
 
 // A point of a single-line command: x,y and the blank that ends it.

@@ -8,6 +8,7 @@
 #include "vantor/drawing/plan/station_direction.h"
 #include "vantor/drawing/plan/station_label.h"
 #include "vantor/drawing/plan/作図選択画面.h"
+#include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
 
@@ -104,6 +105,11 @@ bool DrawPlan(const PlanSettings& settings, const PlanOptions& options) {
     if (ipsuu > maxIps) {
         forms::MsgBox("ＩＰが" + rt::CStr(ipsuu) + "あります。" + rt::CStr(maxIps) + "までしか扱えません。",
                       forms::vbExclamation);
+        return false;
+    }
+    // Every part reads the stations' plan positions; none of another station list is drawn.
+    if (!EnsurePlanPositions()) {
+        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
         return false;
     }
     mojidaka = static_cast<std::int16_t>(TextHeight(settings));

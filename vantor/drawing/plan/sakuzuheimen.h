@@ -19,9 +19,10 @@ struct PlanOptions {
 // be greater than 0 and the text height (scale × text size, rounded) within 1..32767.
 std::string PlanSettingsFault(const PlanSettings& settings);
 
-// Takes the sizes mojidaka, enkei and mojiichi and draws the chosen parts. False, with nothing
-// sent and the sizes kept, after telling the user why the settings or the alignment (more
-// IPs than the tables hold) cannot be drawn.
+// Takes the sizes mojidaka, enkei and mojiichi and draws the chosen parts, the stations first
+// placed on the alignment where their positions are not of the list as it stands. False, with
+// nothing sent and the sizes kept, after telling the user why the settings or the alignment
+// (more IPs than the tables hold, or none computed) cannot be drawn.
 bool DrawPlan(const PlanSettings& settings, const PlanOptions& options);
 
 // The plan drawing as the plan options screen starts it: the given settings and the check

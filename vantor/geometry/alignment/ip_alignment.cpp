@@ -1,5 +1,7 @@
 #include "vantor/geometry/alignment/ip_alignment.h"
 
+#include "vantor/geometry/alignment/computed_alignment.h"
+
 #include "platform/runtime/number_text.h"
 #include "vantor/model/bus/alignment_tables.h"
 
@@ -205,9 +207,13 @@ IpAlignmentResult ComputeIpAlignment() {
     }
     LegsAnglesAndCurvePoints(n, result);
     Totals(n);
-    if (!Centres(n, result)) return result;
+    if (!Centres(n, result)) {
+        NoteAlignmentComputed(false);
+        return result;
+    }
     Directions(n);
     RoundedPiecesAndChainages(n);
+    NoteAlignmentComputed(true);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
 
+#include "vantor/geometry/alignment/computed_alignment.h"
 #include "vantor/geometry/alignment/plan_point.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -20,6 +21,8 @@ std::array<float, sokutenx.UBound() + 1> placedAt = [] {
     rows.fill(std::numeric_limits<float>::quiet_NaN());
     return rows;
 }();
+// The alignment each row was placed on.
+std::array<int, sokutenx.UBound() + 1> placedOn{};
 
 PlanPoint StationRow(int k) {
     PlanPoint point{sokutenx(k), sokuteny(k)};
@@ -47,6 +50,7 @@ void keisansokutenzahyou() {
     const bool afterLastEc = PlacePlanPoint(sokutenkyori(k), point);
     SetStationRow(k, point);
     placedAt[k] = sokutenkyori(k);
+    placedOn[k] = AlignmentGeneration();
 
     // The last station, at or after the last EC, also places the end of the road in the row
     // after it, when there is one. The working values stay those of the station.
@@ -65,7 +69,7 @@ bool HasPlanPositions() {
     const int n = sokutensuu;
     if (hojokyori <= 0 || heimensokutensuu != n) return false;
     for (int k = 1; k <= n; ++k)
-        if (placedAt[k] != sokutenkyori(k)) return false;
+        if (placedAt[k] != sokutenkyori(k) || placedOn[k] != AlignmentGeneration()) return false;
     for (int k = 1; k <= n; ++k)
         if (sokutenkyori(k) != StationChainage(k)) return false;
     return true;

@@ -8,10 +8,10 @@ namespace 縦断bus {
 
 void keisansokutenzahyou();
 
-// True when every station of the profile has its plan position from an alignment computed in
-// this run, computed at its current chainage: what the drawings and the transfer that pair
+// True when every station of the profile has its plan position on the alignment the tables
+// hold, computed at its current chainage: what the drawings and the transfer that pair
 // stations with plan points need (a station list changed since, for example by a row inserted
-// or a station edited, has none).
+// or a station edited, or an alignment computed since, as by Open, has none).
 bool HasPlanPositions();
 
 } // namespace 縦断bus

@@ -1,5 +1,6 @@
 #include "vantor/geometry/alignment/plan_alignment.h"
 
+#include "vantor/geometry/alignment/computed_alignment.h"
 #include "vantor/geometry/alignment/ip_alignment_run.h"
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
 #include "vantor/geometry/alignment/tsuikasokuten.h"
@@ -17,7 +18,7 @@ PreparedStationList PrepareStationList(const StationListSettings& settings) {
     if (!ComputePlanAlignment()) return prepared;
     const StationWidths widths = StationWidths::Take();
     const StationReferenceSlopes references = StationReferenceSlopes::Take();
-    if (!tsuikasokuten(settings.regularStations, settings.interval)) return prepared;
+    if (!tsuikasokuten(settings.regularStations, settings.interval, &prepared.list)) return prepared;
     prepared.rebuilt = true;
     prepared.widths = widths.CarryToCurrentList();
     prepared.references = references.GiveBackToCurrentList();
@@ -28,9 +29,11 @@ PreparedStationList PrepareStationList(const StationListSettings& settings) {
 }
 
 std::string LossNotice(const PreparedStationList& prepared) {
-    const std::string widths = StationWidths::LossNotice(prepared.widths);
-    const std::string references = StationReferenceSlopes::LossNotice(prepared.references);
-    return widths.empty() || references.empty() ? widths + references : widths + "\n" + references;
+    std::string notice;
+    for (const std::string& part : {StationWidths::LossNotice(prepared.widths), StationListLossNotice(prepared.list),
+                                    StationReferenceSlopes::LossNotice(prepared.references)})
+        if (!part.empty()) notice += (notice.empty() ? "" : "\n") + part;
+    return notice;
 }
 
 bool ComputePlanAlignment() {
@@ -47,6 +50,17 @@ void PlaceAllStations() {
     hojokyori = 1.0f;
     heimensokutensuu = sokutensuu;
     PlaceStations(sokutensuu);
+}
+
+const char kNoPlanAlignment[] =
+    "平面線形が計算されていないため、測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから"
+    "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してください。";
+
+bool EnsurePlanPositions() {
+    if (HasPlanPositions()) return true;
+    if (!AlignmentOfIpTable()) return false;
+    PlaceAllStations();
+    return HasPlanPositions();
 }
 
 } // namespace 縦断bus

@@ -5,6 +5,7 @@
 // station placed on the plan.
 // Each step runs only once the one before has succeeded. The cross slopes (keisanyokokoubai)
 // are left to be computed for the new list.
+#include "vantor/geometry/alignment/tsuikasokuten.h"
 #include "vantor/model/drawing_settings.h"
 #include "vantor/model/station_reference_slopes.h"
 #include "vantor/model/station_widths.h"
@@ -21,6 +22,7 @@ struct PreparedStationList {
     bool rebuilt = false;
     StationWidths::Outcome widths;
     StationReferenceSlopes::Outcome references;
+    StationListLoss list; // carriageway widths and surveyed stations
     // The profile over the rebuilt list was computed too, and the stations may be placed;
     // false when it stopped, shown on the warning screen.
     bool profileComputed = false;
@@ -29,7 +31,8 @@ struct PreparedStationList {
 // The first step, with the regular stations the drawing screen asks for.
 PreparedStationList PrepareStationList(const StationListSettings& settings);
 
-// The stations whose widths or reference slopes the rebuild lost; empty when none.
+// The stations whose shoulder or carriageway widths or reference slopes the rebuild lost, and
+// the surveyed stations it merged into others; empty when none.
 std::string LossNotice(const PreparedStationList& prepared);
 
 // The alignment with the drawing screen's sheet output; true when the later steps may run.
@@ -43,5 +46,15 @@ void PlaceStations(int count, bool onPlan = true);
 // Plan position and auxiliary points 1 mm either side of every station of the list;
 // sokutenbangou is left at sokutensuu + 1.
 void PlaceAllStations();
+
+// What a command that needs the stations' plan positions says where no alignment of the IP
+// table as it stands has been computed.
+extern const char kNoPlanAlignment[];
+
+// Makes sure every station of the list as it stands has its plan position: kept when it has
+// one on the alignment the tables hold, otherwise placed on that alignment when it was
+// computed from the IP table as it stands (as Open computes it), without rebuilding the list.
+// False, with nothing changed or told, where no such alignment is computed.
+bool EnsurePlanPositions();
 
 } // namespace 縦断bus

@@ -7,6 +7,7 @@
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/station_match.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -63,9 +64,6 @@ StationRow Generated(double station) {
     return row;
 }
 
-// Chainage in millimetres to a station in metres, half up to 0.01 m.
-double ToStation(float chainage) { return std::floor(chainage / 10.0 + 0.5) / 100; }
-
 // Selection with exchange, ascending by station; rows of equal station may change order.
 void SortByStation(std::vector<StationRow>& rows) {
     for (std::size_t a = 0; a + 1 < rows.size(); ++a) {
@@ -98,8 +96,10 @@ void MergeInto(StationRow& survivor, const StationRow& merged) {
 
 // Widths typed at stations an earlier run generated: the rebuild drops those rows and makes them
 // again, so a station of the new list without a width takes the one typed at the same station
-// (within the 0.04 m of a merge), lest a rerun lose what the user entered.
-void KeepTypedWidths(std::vector<StationRow>& list, const std::vector<StationRow>& dropped) {
+// (within the 0.04 m of a merge), lest a rerun lose what the user entered. Returns the
+// stations of the typed widths no station took.
+std::vector<float> KeepTypedWidths(std::vector<StationRow>& list, const std::vector<StationRow>& dropped) {
+    std::vector<float> lost;
     for (int c : {2, 9}) {
         std::vector<const StationRow*> typed;
         std::vector<float> stations;
@@ -112,7 +112,27 @@ void KeepTypedWidths(std::vector<StationRow>& list, const std::vector<StationRow
         for (StationRow& row : list)
             if (row.yoko[c] == kEmpty)
                 if (const auto from = match.Find(row.Station())) row.yoko[c] = typed[*from]->yoko[c];
+        for (std::size_t k = 0; k < typed.size(); ++k)
+            if (!match.Found(k)) lost.push_back(typed[k]->Station());
     }
+    std::sort(lost.begin(), lost.end());
+    lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
+    return lost;
+}
+
+// A surveyed station merged into another loses its own station, and its ground height where
+// the survivor has one of its own.
+bool IsSurveyedMerge(const StationRow& survivor, const StationRow& merged) {
+    const float ground = merged.tate[tate_col::kGround];
+    if (ground == kEmpty) return false;
+    const float held = survivor.tate[tate_col::kGround];
+    return merged.Station() != survivor.Station() || (held != kEmpty && held != ground);
+}
+
+std::string Stations(const std::vector<float>& stations) {
+    std::string text;
+    for (std::size_t k = 0; k < stations.size(); ++k) text += (k ? "、" : "") + rt::CStr(stations[k]);
+    return text;
 }
 
 bool Refuse(const std::string& message) {
@@ -122,7 +142,9 @@ bool Refuse(const std::string& message) {
 
 } // namespace
 
-bool tsuikasokuten(bool regularStations, const std::string& stationInterval) {
+double ToStation(float chainage) { return std::floor(chainage / 10.0 + 0.5) / 100; }
+
+bool tsuikasokuten(bool regularStations, const std::string& stationInterval, StationListLoss* loss) {
     std::vector<StationRow> rows, dropped;
     for (int r = 1; r <= sokutensuu; ++r)
         if (!IsKept(r)) {
@@ -162,21 +184,48 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval) {
     SortByStation(rows);
 
     std::vector<StationRow> list{rows.front()};
+    std::vector<StationListLoss::Merged> merged;
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (std::fabs(double(rows[r].Station()) - list.back().Station()) > 0.04f) list.push_back(rows[r]);
-        else if (LosesChangePoint(list.back(), rows[r]))
+        if (std::fabs(double(rows[r].Station()) - list.back().Station()) > kSameStation) {
+            list.push_back(rows[r]);
+            continue;
+        }
+        if (LosesChangePoint(list.back(), rows[r]))
             return Refuse("測点 " + rt::CStr(rows[r].Station()) + " と測点 " + rt::CStr(list.back().Station()) +
-                          " はどちらも縦断変化点で、0.04m 以内なので一つにまとめられません。"
-                          "どちらかの変化点を動かすか削除してください");
-        else MergeInto(list.back(), rows[r]);
+                          " はどちらも縦断変化点で、" + rt::CStr(kSameStation) +
+                          "m 以内なので一つにまとめられません。どちらかの変化点を動かすか削除してください");
+        if (IsSurveyedMerge(list.back(), rows[r]))
+            merged.push_back({rows[r].Station(), rows[r].tate[tate_col::kGround], static_cast<int>(list.size())});
+        MergeInto(list.back(), rows[r]);
     }
-    KeepTypedWidths(list, dropped);
+    std::vector<float> lostWidths = KeepTypedWidths(list, dropped);
 
     // The kept rows move up first; rows past the rebuilt list keep what this leaves.
     for (std::size_t r = 0; r < kept.size(); ++r) WriteRow(static_cast<int>(r) + 1, kept[r]);
     for (std::size_t r = 0; r < list.size(); ++r) WriteRow(static_cast<int>(r) + 1, list[r]);
     sokutensuu = static_cast<int>(list.size());
+    if (loss) *loss = {std::move(lostWidths), std::move(merged)};
     return true;
+}
+
+std::string StationListLossNotice(const StationListLoss& loss) {
+    std::string text;
+    if (!loss.widths.empty())
+        text = "幅員のあった次の測点はなくなりました：" + Stations(loss.widths) +
+               "。必要なら横断勾配入力画面で近くの測点に入力し直してください。";
+    if (!loss.merged.empty()) {
+        text += std::string(text.empty() ? "" : "\n") + "地盤高のある次の測点は" + rt::CStr(kSameStation) +
+                "m 以内の測点にまとめました：";
+        for (std::size_t k = 0; k < loss.merged.size(); ++k) {
+            const StationListLoss::Merged& m = loss.merged[k];
+            const float ground = tatedata(m.into, tate_col::kGround);
+            text += (k ? "、" : "") + rt::CStr(m.station) + "（地盤高 " + rt::CStr(m.ground) + "）は測点 " +
+                    rt::CStr(tatedata(m.into, tate_col::kStation)) + "（地盤高 " +
+                    (ground == kEmpty ? std::string("なし") : rt::CStr(ground)) + "）に";
+        }
+        text += "。必要なら測点を離して入力し直してください。";
+    }
+    return text;
 }
 
 } // namespace 縦断bus

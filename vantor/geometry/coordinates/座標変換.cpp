@@ -3,6 +3,7 @@
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
+#include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/cad_axis_transform.h"
 #include "vantor/geometry/coordinates/coordinate_output.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -27,9 +28,6 @@ constexpr int kReferenceRows = decltype(zahyoudata)::UBound(1); // every point t
 constexpr int kArbitraryPoints = 50;                            // rows of the kind "任意の座標値"
 constexpr int kRoadEdgeKind = 3;
 
-constexpr char kNoStationPositions[] =
-    "測点の平面座標が今の測点の並びで計算されていません。作図画面の「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して"
-    "平面線形を計算し、それから選んでください。";
 constexpr char kNoIps[] = "ＩＰ座標がありません。ＩＰ入力画面で始点・ＩＰ・終点を入力してから選んでください。";
 constexpr char kNoModel[] =
     "路肩座標値は３Ｄモデルから求めます。３Ｄ設定画面の作図開始で３Ｄモデルを作ってから転送してください。";
@@ -311,7 +309,7 @@ void 座標変換::FillPointRow(int row, const std::string& number, float drawin
 bool 座標変換::KindComputed(int index) const {
     switch (index) {
     case 0:
-    case kRoadEdgeKind: return HasPlanPositions();
+    case kRoadEdgeKind: return EnsurePlanPositions();
     case 1: return HasDocument() && ipsuu >= 0; // the start and the end point at least
     default: return true;
     }
@@ -324,7 +322,7 @@ bool 座標変換::KindComputed(int index) const {
 void 座標変換::変換種類_Click(int index) {
     if (!KindComputed(index)) {
         SetUpPointGrid(1);
-        forms::MsgBox(index == 1 ? kNoIps : kNoStationPositions, forms::vbExclamation);
+        forms::MsgBox(index == 1 ? kNoIps : kNoPlanAlignment, forms::vbExclamation);
         return;
     }
     switch (index) {

@@ -21,6 +21,10 @@ namespace 縦断bus {
     X(chokusengoukei, float) X(kyokusengoukei, float) X(souenchou, float)                                            \
     X(wkcos, float) X(wkbckatamuki, float) X(wkeckatamuki, float) X(wkbcseppen, float) X(wkecseppen, float)          \
     X(wkkyori, float)                                                                                                \
+    /* ---- The alignment the tables hold: its computations in the run counted, and the IP polygon ---- */          \
+    /* of the last one when it completed (keisanzumi 1), to tell whether it is still the IP table's  */              \
+    X(heimenkeisankaisuu, int) X(keisanzumi, int) X(keisanipsuu, int)                                                \
+    X(keisanipx, Table<float, 50>) X(keisanipy, Table<float, 50>) X(keisaniphankei, Table<float, 50>)                \
     /* ---- Station plan positions (millimetres) ---- */                                                             \
     X(sokutenbangou, int)  /* station whose position is computed next */                                             \
     X(sokutenkyori, Table<float, 500>) X(sokutenx, Table<float, 500>) X(sokuteny, Table<float, 500>)                 \

@@ -24,8 +24,9 @@ auto LiveDocument() {
                     kakuteihenkatensuu, vcbflg, vceflg, yokodata, yokosakuzudata, rokatadata, ipsuu, ipx, ipy, iphankei,
                     ipkyori, koukaku, setsusenchou, kyokusenchou, bczahyou, eczahyou, chuushinx, chuushiny, katamuki,
                     kukanchou, saishochokusen, iptsuikakyori, bcsokuten, ecsokuten, chokusengoukei, kyokusengoukei,
-                    souenchou, wkcos, wkbckatamuki, wkeckatamuki, wkbcseppen, wkecseppen, wkkyori, heimensokutensuu,
-                    genkyouhidari, genkyoumigi, kirimorihidari, kirimorimigi, zahyoudata, zahyousuu);
+                    souenchou, wkcos, wkbckatamuki, wkeckatamuki, wkbcseppen, wkecseppen, wkkyori, heimenkeisankaisuu,
+                    keisanzumi, keisanipsuu, keisanipx, keisanipy, keisaniphankei, heimensokutensuu, genkyouhidari,
+                    genkyoumigi, kirimorihidari, kirimorimigi, zahyoudata, zahyousuu);
 }
 
 template <class... Ref>

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/number_text.h"
 #include "vantor/geometry/profile/planned_heights.h"
+#include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/cross_slope_tables.h"
 #include "vantor/model/bus/model3d_tables.h"
@@ -123,10 +124,7 @@ float SubPointChainage(int i, int s) {
 std::string ModelFault() {
     const int n = sokutensuu;
     if (n < 2) return "測点が２つ以上ないと３Ｄモデルは作れません。";
-    if (!HasPlanPositions())
-        return "測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線"
-               "形を計算してから"
-               "３Ｄ作図をしてください。";
+    if (!EnsurePlanPositions()) return kNoPlanAlignment;
     for (int i = 1; i <= n - 1; ++i) {
         if (!(StationChainage(i + 1) > StationChainage(i)))
             return "測点 " + Metres(i + 1) + " が前の測点 " + Metres(i) +

@@ -4,6 +4,7 @@
 #include "platform/runtime/conversion.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
+#include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/model3d_tables.h"
 #include "vantor/model/drawing_settings.h"
 #include "vantor/shoulder3d/model3d/model_lines.h"
@@ -84,10 +85,8 @@ bool DrawModelExtras(const Model3dExtras& extras) {
         Tell(kNoModel);
         return false;
     }
-    if (extras.projection && !HasPlanPositions()) {
-        Tell("測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形"
-             "を計算してから"
-             "平面投影図を作図してください。");
+    if (extras.projection && !EnsurePlanPositions()) {
+        Tell(kNoPlanAlignment);
         return false;
     }
     return cad_channel::RunDrawing([&] { DrawExtras(extras); });

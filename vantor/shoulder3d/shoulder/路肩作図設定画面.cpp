@@ -3,7 +3,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/drawing/channel/cad_channel.h"
-#include "vantor/geometry/alignment/keisansokutenzahyou.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
@@ -81,8 +80,6 @@ void 路肩作図設定画面::Form_Load() {
     // The pen colours chosen earlier in this run show on the boxes again.
     if (forms::IsLoaded<色設定画面>())
         for (int k = 0; k < kOffsetLines; ++k) LINEチェック(k).SetForeColor(forms::Get<色設定画面>().BoxColour(k));
-    // The station list is recomputed before the grid takes its size from it.
-    keisanipheimen();
     グリッド.SetCols(kColumns);
     グリッド.SetFixedCols(0);
     グリッド.SetRows(sokutensuu + 1);
@@ -93,17 +90,6 @@ void 路肩作図設定画面::Form_Load() {
     tateyokorokata();
     FillRows();
     if (ipkeisanflg != 0) ApplyCurveLabels();
-}
-
-void 路肩作図設定画面::keisanipheimen() {
-    if (ipkeisanflg == 0) return;
-    // The regular stations the drawing screen asks for (none before it has loaded).
-    const PreparedStationList prepared = PrepareStationList(stationListSettings);
-    if (prepared.profileComputed) PlaceAllStations();
-    std::string notice = StationWidths::Notice(prepared.widths);
-    if (const std::string references = StationReferenceSlopes::LossNotice(prepared.references); !references.empty())
-        notice += (notice.empty() ? "" : "\n") + references;
-    if (!notice.empty()) forms::MsgBox(notice, forms::vbInformation);
 }
 
 void 路肩作図設定画面::tateyokorokata() {
@@ -149,9 +135,13 @@ void 路肩作図設定画面::Toolbar1_ButtonClick(forms::ToolbarButton& button
     } else if (key == "作図") {
         DrawCheckedLines();
     } else if (key == "戻る") {
-        drawing_home::Show();
-        Unload();
+        戻る();
     }
+}
+
+void 路肩作図設定画面::戻る() {
+    drawing_home::Show();
+    Unload();
 }
 
 void 路肩作図設定画面::グリッド_Click() {
@@ -188,11 +178,8 @@ void 路肩作図設定画面::DrawCheckedLines() {
     for (int k = 0; k < kOffsetLines; ++k) anyChecked = anyChecked || LINEチェック(k).Value() == forms::vbChecked;
     // The lines pair every station with its plan point: points of another station list, or
     // none, would put the widths at other stations.
-    if (anyChecked && !HasPlanPositions()) {
-        forms::MsgBox("測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で"
-                      "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから路肩線を作図"
-                      "してください。何も作図しませんでした。",
-                      forms::vbExclamation);
+    if (anyChecked && !EnsurePlanPositions()) {
+        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
         return;
     }
     keisanrokatasen();

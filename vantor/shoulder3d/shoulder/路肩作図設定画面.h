@@ -3,7 +3,8 @@
 // sides of the centre line (rokatadata) in a nine-column grid edited by a text box laid over
 // the clicked cell, the choice of the lines to draw with their pen colours, the document's
 // 路肩ｼｰﾄ read and written, and the drawing of the chosen lines into the CAD. Opened from the
-// drawing screen and unloaded by its own 戻る, so every opening rebuilds the grid.
+// drawing screen and unloaded by its own 戻る or its close box, so every opening rebuilds the
+// grid from the station list as it stands.
 #include "platform/forms/forms.h"
 
 class 路肩作図設定画面 : public forms::Form {
@@ -37,10 +38,10 @@ public:
 
 private:
     void Form_Load() override;
+    void CloseBox_Click() override { 戻る(); }
+    // Back to the drawing screen, this screen unloaded.
+    void 戻る();
     void LayOut();
-    // The alignment, station list, profile and plan positions recomputed when an Open computed
-    // the alignment; the widths keep to their stations and a changed list is told.
-    void keisanipheimen();
     void FillRows();
     void ApplyCurveLabels();
     // Computes the offset points and draws the checked lines, each after its pen colour.

@@ -278,3 +278,46 @@ TEST_F(AlignmentRun, ReferenceSlopesStayOnTheirStationsThroughThePlanCommand) {
     }
     EXPECT_TRUE(Messages().empty());
 }
+
+namespace {
+
+// Values typed at a station the rebuild drops go only to a station of the new list within
+// 0.04 m, and never over a reference the station holds itself: with two taken rows on one
+// station, the surveyed 70 m keeps its own left reference and takes the right one it lacks.
+TEST_F(AlignmentRun, TypedValuesGoBackOnlyToTheirOwnStation) {
+    yokodata.Fill(kEmpty);
+    const auto station = [](int row, float metres, float ground, float left, float right, float width) {
+        tatedata(row, 1) = yokodata(row, 5) = metres;
+        tatedata(row, 2) = ground;
+        tatedata(row, 3) = tatedata(row, 4) = kEmpty;
+        yokodata(row, 4) = left;
+        yokodata(row, 7) = right;
+        yokodata(row, 2) = yokodata(row, 9) = width;
+    };
+    sokutensuu = 5;
+    station(1, 0, 10, kEmpty, kEmpty, kEmpty);
+    station(2, 60.07f, kEmpty, 5, 6, 3.2f); // 0.07 m from the regular 60 m
+    station(3, 70, kEmpty, 9, 8, kEmpty);   // generated earlier, on the surveyed 70 m
+    station(4, 70, 11, 1, kEmpty, kEmpty);
+    station(5, 150, 12, kEmpty, kEmpty, kEmpty);
+
+    const PreparedStationList prepared = PrepareStationList({true, "20"});
+    ASSERT_TRUE(prepared.profileComputed);
+    int at60 = 0, at70 = 0;
+    for (int i = 1; i <= sokutensuu; ++i) {
+        if (tatedata(i, 1) == 60) at60 = i;
+        if (tatedata(i, 1) == 70) at70 = i;
+    }
+    ASSERT_GT(at60, 0);
+    ASSERT_GT(at70, 0);
+    EXPECT_EQ(yokodata(at70, 4), 1.0f);
+    EXPECT_EQ(yokodata(at70, 7), 8.0f);
+    for (int c : {2, 4, 7, 9}) EXPECT_EQ(yokodata(at60, c), kEmpty) << c;
+    EXPECT_EQ(
+        LossNotice(prepared),
+        "幅員のあった次の測点はなくなりました：60.07。必要なら横断勾配入力画面で近くの測点に入力し直してください。"
+        "\n基準勾配のあった次の測点はなくなりました：60.07、70。必要なら横断勾配入力画面で近くの測点に入力し直"
+        "してください。");
+}
+
+} // namespace

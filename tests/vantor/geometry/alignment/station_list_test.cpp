@@ -127,6 +127,45 @@ TEST_F(StationList, WidthsTypedAtGeneratedStationsSurviveARerun) {
     EXPECT_EQ(yokodata(3, 9), kEmpty);
 }
 
+// What the rebuild drops of the user's input is named: widths typed at a station 0.05-0.1 m
+// from every station of the new list (one 0.03 m away is carried), and a surveyed station merged
+// into its neighbour with its ground height.
+TEST_F(StationList, WhatTheRebuildDropsIsNamed) {
+    const auto typed = [](float station, float left, float right) {
+        const int r = ++sokutensuu;
+        tatedata(r, 1) = yokodata(r, 5) = station;
+        tatedata(r, 2) = tatedata(r, 3) = tatedata(r, 4) = kEmpty;
+        yokodata(r, 2) = left;
+        yokodata(r, 9) = right;
+    };
+    sokutensuu = 0;
+    typed(50.06f, 3.2f, kEmpty);
+    typed(89.33f, 2.5f, 2.75f);
+    typed(128.62f, kEmpty, 3.4f);
+    Survey(10, 11);
+    Survey(10.03f, 14);
+    StationListLoss loss;
+    ASSERT_TRUE(tsuikasokuten(false, {}, &loss));
+    EXPECT_EQ(Stations(), (std::vector<float>{0, 10, 50, 89.3f, 128.54f, 178.54f}));
+    EXPECT_EQ(tatedata(2, 2), 11.0f);
+    for (int r : {3, 5}) {
+        EXPECT_EQ(yokodata(r, 2), kEmpty);
+        EXPECT_EQ(yokodata(r, 9), kEmpty);
+    }
+    EXPECT_EQ(yokodata(4, 2), 2.5f);
+    EXPECT_EQ(yokodata(4, 9), 2.75f);
+    EXPECT_EQ(loss.widths, (std::vector<float>{50.06f, 128.62f}));
+    EXPECT_EQ(
+        StationListLossNotice(loss),
+        "幅員のあった次の測点はなくなりました：50.06、128.62。必要なら横断勾配入力画面で近くの測点に入力し直"
+        "してください。\n地盤高のある次の測点は0.04m 以内の測点にまとめました：10.03（地盤高 14）は測点 10（地盤高 "
+        "11）に。必要なら測点を離して入力し直してください。");
+
+    // A rerun drops nothing more.
+    ASSERT_TRUE(tsuikasokuten(false, {}, &loss));
+    EXPECT_EQ(StationListLossNotice(loss), "");
+}
+
 TEST_F(StationList, TwoChangePointsThatWouldMergeAreRefused) {
     Survey(70, 5);
     tatedata(3, 3) = 14.0f;

@@ -121,8 +121,9 @@ TEST_F(ModelBuild3d, RefusesWhatItCannotModel) {
         const char* fault;
     } cases[] = {
         {"one station", [] { sokutensuu = heimensokutensuu = 1; }, "測点が２つ以上ないと"},
-        {"no alignment", [] { hojokyori = 0; }, "測点の平面位置がありません。"},
-        {"stations changed since", [] { tatedata(3, 1) = 41; }, "測点の平面位置がありません。"},
+        {"no alignment of the IP table", [] { ipx(1) += 1000, hojokyori = 0; }, "平面線形が計算されていないため"},
+        {"a station moved since, an IP too", [] { ipx(1) += 1000, tatedata(3, 1) = 41; },
+         "平面線形が計算されていないため"},
         {"equal stations", [&] { move(3, 20); }, "測点 20 が前の測点 20 より先にありません。"},
         {"interval over 500 m", [&] { move(9, 640.6f); }, "測点 140 から測点 640.6 までが500ｍを超えています。"},
         {"one gradient-change point", [] { henkatensuu = 1; }, "縦断の勾配変化点が２点未満"},
@@ -139,6 +140,17 @@ TEST_F(ModelBuild3d, RefusesWhatItCannotModel) {
         c.arrange();
         EXPECT_EQ(ModelFault().rfind(c.fault, 0), 0u) << ModelFault();
     }
+}
+
+// Stations without positions of the list as it stands are placed on the alignment of the IP
+// table before the model is built.
+TEST_F(ModelBuild3d, StationsAreFirstPlacedWhereTheyStand) {
+    tatedata(3, 1) = 41;
+    hojokyori = 0;
+    EXPECT_EQ(ModelFault(), "");
+    EXPECT_EQ(hojokyori, 1.0f);
+    EXPECT_NEAR(sokutenx(3), 41000, 0.5);
+    EXPECT_NEAR(sokuteny(3), 0, 0.5);
 }
 
 TEST_F(ModelBuild3d, PointsThatCannotBePlacedAreRefusedWhole) {

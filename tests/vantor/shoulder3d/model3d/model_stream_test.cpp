@@ -103,10 +103,12 @@ TEST_F(ModelStream, EmptyDatumIsAskedFor) {
 }
 
 TEST_F(ModelStream, RefusedRunSendsNothing) {
-    hojokyori = 0; // no alignment computed in this run
+    // No plan positions, and no alignment of the IP table as it stands to place them on.
+    hojokyori = 0;
+    ipx(ipsuu + 1) += 1000;
     EXPECT_TRUE(Run("5").empty());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("測点の平面位置がありません。", 0), 0u);
+    EXPECT_EQ(Messages()[0].rfind("平面線形が計算されていないため", 0), 0u);
     EXPECT_FALSE(Screen().追加窓.Visible());
 }
 

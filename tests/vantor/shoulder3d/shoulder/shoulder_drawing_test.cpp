@@ -114,12 +114,14 @@ TEST_F(ShoulderDrawing, NothingCheckedOrRefusedSendsNothing) {
     ipsuu = 50; // the alignment point after the last IP would not fit
     Draw();
     ipsuu = 1;
-    // Plan positions of another station list (a station moved since), or none at all: the
-    // widths would be drawn at other stations.
+    // Plan positions of another station list (a station moved since), or none at all, with
+    // no alignment of the IP table as it stands (an IP moved since): the widths would be drawn
+    // at other stations.
     const std::string refused =
-        "測点の平面位置が今の測点の並びで計算されていません。作図画面の平面図で"
-        "「ＩＰ入力」を押してから「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してから路肩線を作図してください。"
-        "何も作図しませんでした。";
+        "平面線形が計算されていないため、測点の平面位置がありません。作図画面の平面図で「ＩＰ入力」を押してから"
+        "「ｾﾝﾀｰ・測点作図」を押して平面線形を計算してください。";
+    const float ip = ipx(1);
+    ipx(1) += 1000;
     tatedata(3, 1) = 85;
     Draw();
     tatedata(3, 1) = 80;
@@ -129,6 +131,17 @@ TEST_F(ShoulderDrawing, NothingCheckedOrRefusedSendsNothing) {
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"ＩＰが50あります。路肩線は49までしか作図できません。何も作図しませんでした。",
                                         refused, refused}));
+    // With the alignment of the IP table the stations are placed where they stand now.
+    ipx(1) = ip;
+    tatedata(3, 1) = 85;
+    Draw();
+    EXPECT_EQ(heimensokutensuu, sokutensuu);
+    EXPECT_NEAR(sokutenx(3), 50000 + 50000 * std::sin(35.0 / 50), 1);
+    EXPECT_FALSE(cad.executes.empty());
+    tatedata(3, 1) = 80;
+    PlaceAllStations();
+    cad.executes.clear();
+    forms::script::Reset();
 
     // One station: no interval, only the colour.
     SetStations({0});

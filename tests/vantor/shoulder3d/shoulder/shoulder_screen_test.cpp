@@ -1,6 +1,6 @@
-// The shoulder offset screen: opened from the drawing screen and back; the grid over the
-// table; the widths keeping to their stations when the opening recomputes the station list;
-// in-cell editing; 読込 and 転送 of 路肩ｼｰﾄ; the pen colour screen and the boxes' colours.
+// The shoulder offset screen: opened from the drawing screen and back by 戻る or the close box;
+// the grid over the table, the station list left as it is; in-cell editing; 読込 and 転送 of
+// 路肩ｼｰﾄ; the pen colour screen and the boxes' colours.
 #include "shoulder_fixture.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -10,6 +10,8 @@
 #include "vantor/shoulder3d/shoulder/pen_colours.h"
 #include "vantor/shoulder3d/shoulder/色設定画面.h"
 #include "vantor/shoulder3d/shoulder/路肩作図設定画面.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -74,83 +76,68 @@ TEST_F(ShoulderScreen, OpensFromTheDrawingScreenAndGoesBack) {
     EXPECT_EQ(Screen().LINEチェック(2).Value(), forms::vbUnchecked); // a new screen
 }
 
-// An Open computed the alignment: opening the screen rebuilds the station list (BC, middle,
-// EC, end added) and the widths stay with the stations they were typed for.
-TEST_F(ShoulderScreen, WidthsKeepToTheirStationsWhenTheListIsRebuilt) {
+// After an Open computed the alignment, opening the screen changes nothing: the station list,
+// its slopes and planned heights stay as they are, nothing is told, and the grid shows the
+// stations with their widths.
+TEST_F(ShoulderScreen, OpeningLeavesTheStationListAsItIs) {
     OpenDocument();
     ipkeisanflg = 1;
-    SetProfile({{0, 10}, {40, 10.8f}, {80, 11.6f}, {150, 13}});
-    tatedata(1, 3) = 10, tatedata(4, 3) = 13;
-    rokatadata(2, 4) = 2.5f; // L1 left at 40 m
-    rokatadata(3, 6) = 1.5f; // L1 right at 80 m
-    rokatadata(4, 1) = 6;    // L4 left at 150 m
-    rokatadata(5, 4) = 9;    // a row past the list
-
-    路肩作図設定画面& s = Screen();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("測点が変わりました"), std::string::npos) << Messages()[0];
-    EXPECT_EQ(Messages()[0].find("なくなりました"), std::string::npos);
-    ASSERT_EQ(sokutensuu, 8);
-    ASSERT_EQ(s.グリッド.Rows(), 9);
-    EXPECT_EQ(Column(4),
-              (std::vector<std::string>{"0", "40", "B.C 1 (50)", "80", "89.3", "E.C 1 (128.54)", "150", "178.54"}));
-    EXPECT_EQ(Column(3), (std::vector<std::string>{"", "2.5", "", "", "", "", "", ""}));
-    EXPECT_EQ(Column(5), (std::vector<std::string>{"", "", "", "1.5", "", "", "", ""}));
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"", "", "", "", "", "", "6", ""}));
-    for (int i = 1; i <= sokutensuu; ++i) {
-        EXPECT_EQ(rokatadata(i, 5), tatedata(i, 1)) << i;
-        EXPECT_EQ(heimensokutensuu, sokutensuu);
-    }
-
-    // Opened again over the same list: nothing moves, nothing is told.
-    s.Toolbar1_ButtonClick(s.Toolbar1.Buttons("戻る"));
-    forms::script::Reset();
-    Screen();
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(rokatadata(2, 4), 2.5f);
-}
-
-// The rebuild at the opening adds the regular stations the loaded drawing screen asks for.
-TEST_F(ShoulderScreen, RebuildTakesTheDrawingScreensRegularStations) {
-    OpenDocument();
-    ipkeisanflg = 1;
-    SetProfile({{0, 10}, {150, 13}});
     作図画面& drawing = forms::Get<作図画面>();
     drawing.基準チェックボタン.SetValue(forms::vbChecked);
     drawing.測点間隔.SetText("60");
-    Screen();
-    EXPECT_EQ(Column(4),
-              (std::vector<std::string>{"0", "B.C 1 (50)", "60", "89.3", "120", "E.C 1 (128.54)", "150", "178.54"}));
-}
-
-// The rebuild at the opening gives the reference slopes back to the stations it makes anew (the
-// BC at 50 m) and names one typed at a station it no longer makes (a regular 60 m).
-TEST_F(ShoulderScreen, ReferenceSlopesKeepToTheirStationsWhenTheListIsRebuilt) {
-    OpenDocument();
-    ipkeisanflg = 1;
-    SetProfile({{0, 10}, {50, kEmpty}, {60, kEmpty}, {150, 13}});
-    for (int r = 1; r <= 4; ++r) tatedata(r, 3) = tatedata(r, 4) = kEmpty;
+    SetProfile({{0, 10}, {40, 10.8f}, {80, 11.6f}, {150, 13}});
     tatedata(1, 3) = 10, tatedata(4, 3) = 13;
-    yokodata(2, 4) = -4, yokodata(2, 7) = 4;
-    yokodata(3, 4) = 1;
+    for (int r = 1; r <= 4; ++r) yokodata(r, 3) = yokodata(r, 8) = 2.0f + r;
+    rokatadata(2, 4) = 2.5f; // L1 left at 40 m
+    const auto tate = tatedata;
+    const auto yoko = yokodata;
+    forms::script::Reset();
+
     Screen();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("測点が変わりました"), std::string::npos) << Messages()[0];
-    EXPECT_NE(Messages()[0].find("\n基準勾配のあった次の測点はなくなりました：60。"), std::string::npos)
-        << Messages()[0];
-    ASSERT_EQ(tatedata(2, 1), 50.0f);
-    EXPECT_EQ(yokodata(2, 4), -4.0f);
-    EXPECT_EQ(yokodata(2, 7), 4.0f);
-    for (int i = 3; i <= sokutensuu; ++i) EXPECT_EQ(yokodata(i, 4), kEmpty) << tatedata(i, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ASSERT_EQ(sokutensuu, 4);
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c <= 8; ++c) EXPECT_EQ(tatedata(r, c), tate(r, c)) << r << "," << c;
+        for (int c = 1; c <= 10; ++c) EXPECT_EQ(yokodata(r, c), yoko(r, c)) << r << "," << c;
+    }
+    EXPECT_EQ(Column(4), (std::vector<std::string>{"0", "40", "80", "150"}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"", "2.5", "", ""}));
 }
 
-// 読込 after the opening rebuilt the station list: the sheet's rows go to their stations by
+// The close box does what 戻る does: the drawing screen comes back and the screen is unloaded,
+// so the next opening builds its grid anew.
+TEST_F(ShoulderScreen, TheCloseBoxGoesBackToTheDrawingScreen) {
+    作図画面& drawing = forms::Get<作図画面>();
+    drawing.Show();
+    drawing.路肩法尻.OnClick();
+    路肩作図設定画面& s = Screen();
+    ASSERT_TRUE(s.Visible());
+    ASSERT_FALSE(drawing.Visible());
+    s.LINEチェック(1).SetValue(forms::vbChecked);
+    s.Window()->close();
+    EXPECT_TRUE(drawing.Visible());
+    EXPECT_FALSE(forms::IsLoaded<路肩作図設定画面>());
+
+    rokatadata(3, 6) = 1.5f;
+    drawing.路肩法尻.OnClick();
+    EXPECT_TRUE(Screen().Visible());
+    EXPECT_EQ(Screen().LINEチェック(1).Value(), forms::vbUnchecked);
+    EXPECT_EQ(Column(5), (std::vector<std::string>{"", "", "1.5", "", ""}));
+}
+
+// 読込 after ｾﾝﾀｰ・測点作図 rebuilt the station list: the sheet's rows go to their stations by
 // station value, not by row, and a row whose station is not listed is named.
 TEST_F(ShoulderScreen, ReadingPairsSheetRowsWithStationsByValue) {
     OpenDocument();
     ipkeisanflg = 1;
-    SetProfile({{0, 10}, {40, 10.8f}, {80, 11.6f}, {150, 13}});
-    tatedata(1, 3) = 10, tatedata(4, 3) = 13;
+    SetProfile({{0, 10},
+                {40, 10.8f},
+                {50, kEmpty},
+                {80, 11.6f},
+                {89.3f, kEmpty},
+                {128.54f, kEmpty},
+                {150, 13},
+                {178.54f, kEmpty}});
     const double saved[] = {0, 40, 80, 150, 120}; // as saved with an older list
     for (int r = 0; r < 5; ++r) Sheet(kShoulderSheet)->Cells(5 + r, 5)->SetValue(saved[r]);
     Sheet(kShoulderSheet)->Cells(8, 4)->SetValue(2.5); // L1 left at 150 m
