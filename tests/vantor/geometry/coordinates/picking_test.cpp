@@ -61,20 +61,23 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Cancelled in the CAD, the row's drawing point is the one it held before 読込.
 TEST_F(Picking, ACancelledOrUnaskedReferencePickTakesNothing) {
     座標変換& screen = Screen();
     auto [p1, p2] = ScriptedControls();
     TypeReference(1, 10, 20, 1, 2);
     Click(screen.グリッド, 1, 1);
     screen.読込_Click();
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
     p2.picks = {std::nullopt}; // the user cancelled in the CAD
     p2.Ticks(2);
     EXPECT_FALSE(screen.Picks().Armed());
-    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "1");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 4), "2");
     p2.picks = {std::pair{5000.0, 6000.0}};
     p2.OnAcadCmdWait(); // a wait event with no pick pending asks for nothing
     EXPECT_EQ(p2.getPoints, 1);
-    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "1");
 }
 
 TEST_F(Picking, MultiPointPickStopsAtACancelOrAfterFifty) {
