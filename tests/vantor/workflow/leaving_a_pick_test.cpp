@@ -1,7 +1,9 @@
-// Every way out of a pick on every screen that picks, taken while the CAD asks for the third
-// point: the pick ends as a cancel ends it (the CAD back at its command prompt, no control let go
-// while it asks for a point), the two points picked are kept wherever the screen keeps them, the
-// screen is hidden or gone, and the screen opened again picks its next points, and only those.
+// Picks on every screen that picks, in the CAD stand-in through the library's controls. Every way
+// out of a pick, taken while the CAD asks for the third point: the pick ends as a cancel ends it
+// (the CAD back at its command prompt, no control let go while it asks for a point), the two
+// points picked are kept wherever the screen keeps them, the screen is hidden or gone, and the
+// screen opened again picks its next points, and only those. And what the user does in the
+// program during a pick: the points land where the pick was asked for, or nowhere.
 #include "watched_pellix.h"
 #include "workflow_fixture.h"
 
@@ -258,7 +260,8 @@ TEST_P(LeavingAPick, EndsThePickAndTheNextPicksAreExact) {
 }
 
 // The conversion screen's other pick, of one reference point, left by 戻る at its prompt: the CAD
-// is back at its command prompt, the control at rest, and the row's drawing cells stay empty.
+// is back at its command prompt, the control at rest, and the row's drawing cells stay as they
+// were (empty).
 TEST_F(PickLeavingTest, TheConversionScreensReferencePick) {
     座標変換& screen = As<座標変換>(kConversion.open());
     screen.グリッド.SetRow(1);
