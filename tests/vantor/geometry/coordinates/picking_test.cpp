@@ -44,6 +44,7 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     EXPECT_FALSE(p1.enabled);
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), ""); // cleared until the point comes
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 4), "");
+    EXPECT_EQ(screen.Text1.Text(), "") << "the editor lying over the cell shows it cleared";
 
     p2.picks = {std::pair{123456.7, -9876.5}};
     p2.Ticks(2); // the CAD stands idle at its prompt
