@@ -5,8 +5,9 @@
 // rows (挿入, 削除) and hands the points to the drawing screen (完了). Points can be picked in
 // the CAD: 自動入力 arms Pellix1 for a series from row 1 on, 修正 arms Pellix2 for the point
 // of the row clicked last; the pick runs when the armed control reports the CAD idle at its
-// prompt. The point goes to the row 修正 was pressed for, whatever is clicked meanwhile. Created on first use and never unloaded: ｷｬﾝｾﾙ, its close box and 完了 only hide it;
-// each ends a pick that waits in the CAD first (完了 then takes the points picked so far).
+// prompt. The point goes to the row 修正 was pressed for, whatever is clicked meanwhile.
+// Created on first use and never unloaded: ｷｬﾝｾﾙ, its close box and 完了 only hide it; each
+// ends a pick that waits in the CAD first (完了 then takes the points picked so far).
 //
 // The grid is what counts: 転送 and 完了 take X, Y and radius of every row from it, so radii
 // move with their points when rows are inserted or deleted.
