@@ -82,7 +82,13 @@ bool SendCommandString(desk::HWND target, desk::HWND commandLine, const std::str
         if (start < text.size() && text[start] == '\n') ++start;
         AwaitCommandLine(target, commandLine, 2 * (cr + 1) + 1);
         sent = SendAndSettle(target, line, client, sendBuffer);
-        if (!sent) break;
+        if (!sent) return false;
+    }
+    // What follows the last carriage return (a last point ended by a blank) is a last piece,
+    // typed as the lines are; a text with no carriage return at all sends nothing.
+    if (sent && start < text.size()) {
+        AwaitCommandLine(target, commandLine, 2 * text.size() + 1);
+        sent = SendAndSettle(target, text.substr(start), client, sendBuffer);
     }
     return sent;
 }

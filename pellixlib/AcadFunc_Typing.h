@@ -16,7 +16,8 @@ inline constexpr int kCopyDataAttempts = 11;
 bool SendCopyDataText(desk::HWND target, const std::string& text, const desk::RECT& client, TTextBuffer& sendBuffer);
 // Types `text` into the frame once the command-line window `commandLine` shows something; line
 // by line, each line up to and including its carriage return is sent on its own (a line feed
-// after it is dropped, as is anything after the last carriage return).
+// after it is dropped), then what follows the last carriage return; a text without any carriage
+// return sends nothing and gives false.
 bool SendCommandString(desk::HWND target, desk::HWND commandLine, const std::string& text, TTextBuffer& sendBuffer,
                        bool lineByLine);
 // Posts one character as WM_CHAR.

@@ -1,6 +1,7 @@
 #include "cad/view/cad_window.h"
 
 #include "cad/command/command_host.h"
+#include "cad/command/file_name_answer.h"
 #include "cad/view/command_input.h"
 #include "cad/view/drawing_canvas.h"
 #include "platform/runtime/conversion.h"
@@ -86,10 +87,13 @@ void CadWindow::BuildMenu() {
 void CadWindow::FocusCommandLine() { input_->setFocus(Qt::OtherFocusReason); }
 
 QString CadWindow::ChooseFile(FileUse use, const QString& suggested) {
-    if (chooseFile_) return chooseFile_(use);
+    const QString proposed = suggested.isEmpty()
+                                 ? suggested
+                                 : QString::fromStdString(command::WithExtension(suggested.toStdString(), ".dxf"));
+    if (chooseFile_) return chooseFile_(use, proposed);
     if (use == FileUse::Open)
         return QFileDialog::getOpenFileName(this, QString::fromUtf8("開く"), {}, QString::fromUtf8("DXF 図面 (*.dxf)"));
-    QString name = QFileDialog::getSaveFileName(this, QString::fromUtf8("名前を付けて保存"), suggested,
+    QString name = QFileDialog::getSaveFileName(this, QString::fromUtf8("名前を付けて保存"), proposed,
                                                 QString::fromUtf8("DXF 図面 (*.dxf);;図面 (*.dwg)"));
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += ".dxf";
     return name;

@@ -37,10 +37,11 @@ public:
 
     enum class FileUse { Open, Save };
     // Asks for a file name (a native path), to save under `suggested` unless the user chooses
-    // another; an empty name gives up. A name chosen to save under without an extension gets
-    // ".dxf". File dialogs unless set otherwise (tests).
+    // another; an empty name gives up. The dialog saves DXF: it proposes `suggested` with the
+    // extension ".dxf", and a name chosen without an extension gets ".dxf". File dialogs unless
+    // set otherwise (tests: the chooser gets the name proposed).
     QString ChooseFile(FileUse use, const QString& suggested = {});
-    void SetFileChooser(std::function<QString(FileUse)> chooser) { chooseFile_ = std::move(chooser); }
+    void SetFileChooser(std::function<QString(FileUse, const QString&)> chooser) { chooseFile_ = std::move(chooser); }
 
     // The menu commands, as the menu runs them.
     void OpenFromMenu();
@@ -64,7 +65,7 @@ private:
     CommandInput* input_;
     QLabel* status_;
     bool refreshPending_ = false;
-    std::function<QString(FileUse)> chooseFile_;
+    std::function<QString(FileUse, const QString&)> chooseFile_;
 };
 
 } // namespace cad::view

@@ -1,5 +1,6 @@
 #include "platform/forms/control_site.h"
 
+#include "platform/forms/events.h"
 #include "platform/forms/internal.h"
 #include "platform/runtime/error.h"
 
@@ -123,6 +124,8 @@ ControlSite::ControlSite(Container& parent, const std::string& progIdOrClsid, co
 }
 
 ControlSite::~ControlSite() { impl_->Release(); }
+
+void RunControlEvent(const std::function<void()>& handler) { internal::RunNow(handler); }
 
 IDispatch* ControlSite::Object() const { return impl_->object.Get(); }
 

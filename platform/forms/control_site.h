@@ -6,6 +6,7 @@
 #include "platform/com/com.h"
 #include "platform/forms/control.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,5 +31,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Runs the screen's handler of an event a placed control raised, at once, as the screen's other
+// events run: an error escaping it ends that event and the run-time error box tells the user.
+void RunControlEvent(const std::function<void()>& handler);
 
 } // namespace forms

@@ -31,6 +31,10 @@ void Dispatch(std::function<void()> handler) {
         Held().handlers.push_back(std::move(handler));
         return;
     }
+    RunNow(handler);
+}
+
+void RunNow(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const rt::Error& e) {

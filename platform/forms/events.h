@@ -15,6 +15,9 @@
 namespace forms::internal {
 
 void Dispatch(std::function<void()> handler);
+// Runs `handler` at once, never held back, an error escaping it shown as Dispatch shows it: for
+// an event whose arguments live only as long as the call that reports it.
+void RunNow(const std::function<void()>& handler);
 void FromCode(const std::function<void()>& change);
 
 } // namespace forms::internal

@@ -84,10 +84,11 @@ TEST_F(Typing, LineByLineSendsEachLineWithItsCarriageReturnAndNoLineFeed) {
 
     const std::size_t before = CopyDataTexts(desk::testing::MessageLog(frame)).size();
     EXPECT_FALSE(SendCommandString(frame, l.windows.CmdHeadlands, "LINE 0,0 1,1 ", send, true));
-    EXPECT_TRUE(SendCommandString(frame, l.windows.CmdHeadlands, "CIRCLE 0,0 5\rleft over", send, true));
+    // What follows the last carriage return goes last, on its own.
+    EXPECT_TRUE(SendCommandString(frame, l.windows.CmdHeadlands, "CIRCLE\r0,0 5 ", send, true));
     const std::vector<std::string> sent = CopyDataTexts(desk::testing::MessageLog(frame));
     EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before), sent.end()),
-              std::vector<std::string>{"CIRCLE 0,0 5\r"});
+              (std::vector<std::string>{"CIRCLE\r", "0,0 5 "}));
     EXPECT_TRUE(SendCommandString(frame, l.windows.CmdHeadlands, "", send, true));
     EXPECT_FALSE(SendCommandString(nullptr, l.windows.CmdHeadlands, "LINE\r", send, false));
     EXPECT_EQ(InstanceOf(l)->drawing().Entities().size(), 2u);

@@ -55,21 +55,13 @@ public:
         for (UINT i = 0; ids && i < count; ++i) ids[i] = DISPID_UNKNOWN;
         return DISP_E_UNKNOWNNAME;
     }
-    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO* excepInfo, UINT*) override {
+    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
         if (!params) return E_POINTER;
         if (!owner_) return S_OK;
         ComPtr<Events> keep(this); // the handler may let the screen go
-        try {
-            Dispatch(id, params);
-            return S_OK;
-        } catch (const std::exception& e) {
-            if (excepInfo) {
-                *excepInfo = EXCEPINFO{};
-                excepInfo->bstrDescription = BstrFromUtf8(e.what());
-                excepInfo->scode = E_FAIL;
-            }
-            return DISP_E_EXCEPTION;
-        }
+        // An error in the screen's handler is the user's to see, not the control's.
+        forms::RunControlEvent([&] { Dispatch(id, params); });
+        return S_OK;
     }
 
 protected:

@@ -21,31 +21,64 @@ void PutToRest(Pellix& control) {
 
 void PickSession::UseControls(const std::vector<Picker>& pickers) {
     shutokuflg = nullptr;
-    running_ = leaving_ = putAway_ = false;
+    target_ = {};
+    running_ = leaving_ = putAway_ = dropped_ = false;
+    pickers_.clear();
     for (const Picker& picker : pickers) {
-        picker.control.OnAcadCmdWait = [this, picker] { OnIdle(picker); };
+        pickers_.push_back(picker);
         picker.control.SetInterval(500);
         picker.control.SetEnabled(true);
     }
 }
 
-void PickSession::Arm(Pellix& control) {
-    if (running_) return;
-    if (shutokuflg && shutokuflg != &control) PutToRest(*shutokuflg);
-    shutokuflg = &control;
-    ArmPick(control);
+const PickSession::Picker* PickSession::PickerOf(const Pellix& control) const {
+    for (const Picker& picker : pickers_)
+        if (&picker.control == &control) return &picker;
+    return nullptr;
 }
 
-void PickSession::OnIdle(const Picker& picker) {
+bool PickSession::Arm(Pellix& control, const std::function<PickTarget()>& prepare) {
+    if (running_) return false;
+    GiveBack(false);
+    target_ = prepare ? prepare() : PickTarget{};
+    shutokuflg = &control;
+    ArmPick(control);
+    return true;
+}
+
+void PickSession::GiveBack(bool left) {
+    if (!shutokuflg) return;
+    Pellix& control = *std::exchange(shutokuflg, nullptr);
+    PutToRest(control);
+    const PickTarget target = std::exchange(target_, {});
+    if (const Picker* picker = PickerOf(control)) {
+        PickOutcome outcome;
+        outcome.left = left;
+        picker->take(outcome, target);
+    }
+}
+
+void PickSession::OnAcadCmdWait(Pellix& control) {
     if (running_) return; // the event of the other control during the pick
-    Pellix& control = picker.control;
+    const Picker* found = PickerOf(control);
+    if (!found) return;
+    const Picker picker = *found; // the screen may put other controls in place meanwhile
     const bool armed = shutokuflg == &control;
-    if (armed) {
-        running_ = true;
-        PickOutcome outcome = PickPoints(control, picker.capacity, [this] { return Left(); });
-        running_ = false;
-        outcome.left = Left();
-        picker.take(outcome);
+    try {
+        if (armed) {
+            running_ = true;
+            PickOutcome outcome = PickPoints(control, picker.capacity, [this] { return Left(); });
+            running_ = false;
+            outcome.left = Left();
+            const PickTarget target = std::exchange(target_, {});
+            if (!std::exchange(dropped_, false)) picker.take(outcome, target);
+        }
+    } catch (...) {
+        // The pick ends here whatever went wrong: otherwise the control stays armed and the CAD
+        // asks for points that go nowhere.
+        running_ = dropped_ = false;
+        End(control);
+        throw;
     }
     if (End(control) && armed && picker.ended) picker.ended();
 }
@@ -56,7 +89,10 @@ bool PickSession::End(Pellix& control) {
     // keys, which the control types only with its line-by-line typing off.
     if (Left()) control.SetCmdIdle(false);
     DisarmPick(control);
-    if (wasArmed) shutokuflg = nullptr;
+    if (wasArmed) {
+        shutokuflg = nullptr;
+        target_ = {};
+    }
     const bool putAway = std::exchange(putAway_, false);
     if (std::exchange(leaving_, false)) {
         screen_.Unload();
@@ -72,9 +108,18 @@ void PickSession::Leave() {
         shutokuflg->InterCancel();
         return;
     }
+    GiveBack(true);
+}
+
+void PickSession::Drop() {
+    if (running_) {
+        dropped_ = true;
+        Leave();
+        return;
+    }
     if (!shutokuflg) return;
-    PutToRest(*shutokuflg);
-    shutokuflg = nullptr;
+    PutToRest(*std::exchange(shutokuflg, nullptr));
+    target_ = {};
 }
 
 bool PickSession::ReadyToUnload() {

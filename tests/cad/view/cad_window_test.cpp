@@ -179,7 +179,7 @@ TEST_F(CadWindow, SaveAsDxfAndOpenAgainFromTheMenuGivesTheSameDrawing) {
     const Drawing saved = drawing;
     view::CadWindow window(drawing, cl);
     const std::string path = (ViewTestFolder() / "saved from the menu.dxf").string();
-    window.SetFileChooser([&](view::CadWindow::FileUse) { return QString::fromStdString(path); });
+    window.SetFileChooser([&](view::CadWindow::FileUse, const QString&) { return QString::fromStdString(path); });
     cl.Type("LINE 0,0\r"); // a command under way is cancelled by the menu
     MenuAction(window, "名前を付けて保存(&A)...")->trigger();
     EXPECT_TRUE(cl.IsIdle());

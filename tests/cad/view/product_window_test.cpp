@@ -119,9 +119,14 @@ TEST_F(ProductWindow, UsersWorkOnTheRealWindowOfARunningProduct) {
     // question about the erasure, captioned with the drawing's whole name, is answered
     // 保存しない: the same drawing.
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "product drawing.dxf";
-    window->SetFileChooser([&](view::CadWindow::FileUse) { return QString::fromStdString(file.string()); });
+    QString proposed;
+    window->SetFileChooser([&](view::CadWindow::FileUse, const QString& name) {
+        proposed = name;
+        return QString::fromStdString(file.string());
+    });
     const std::vector<Entity> saved = drawing.Entities();
     window->SaveFromMenu();
+    EXPECT_EQ(proposed.toStdString(), "Drawing1.dxf") << "the dialog saves DXF";
     ASSERT_TRUE(std::filesystem::exists(file)) << LastHistoryText(s.textMountTam);
     EXPECT_EQ(test_support::RunPython("-c \"import ezdxf,sys; m=ezdxf.readfile(sys.argv[1]).modelspace(); "
                                       "print(len(m.query('LINE')), len(m.query('CIRCLE')))\" '" +

@@ -74,6 +74,26 @@ TEST_F(Interactive, WithCmdIdleOnATextWithoutCarriageReturnTypesNothingAndIsFals
     EXPECT_FALSE(c->InCommand());
 }
 
+// A last piece after the last carriage return, ended by a blank (Enter for the CAD), is typed
+// too, line by line or whole: the line's second point is taken and the CAD asks for the next.
+TEST_F(Interactive, ATextWhoseLastPieceEndsInABlankReachesTheCadWhole) {
+    const std::string text = "_LINE\r0,0\r10,0 ";
+    for (const bool cmdIdle : {true, false}) {
+        SCOPED_TRACE(cmdIdle ? "CmdIdle on" : "CmdIdle off");
+        typed->clear();
+        const std::size_t before = Cad().drawing().Entities().size();
+        c->SetCmdIdle(cmdIdle);
+        EXPECT_TRUE(c->Command(text));
+        std::string reached;
+        for (const std::string& piece : *typed) reached += piece;
+        EXPECT_EQ(reached, text);
+        EXPECT_EQ(Cad().drawing().Entities().size(), before + 1) << "the segment to 10,0 is drawn";
+        EXPECT_FALSE(Cad().commandLine().IsIdle()) << Cad().commandLine().Prompt();
+        EXPECT_TRUE(c->Command("\r")); // Enter ends LINE
+        EXPECT_TRUE(Cad().commandLine().IsIdle()) << Cad().commandLine().Prompt();
+    }
+}
+
 TEST_F(Interactive, AQueuedCommandIsTypedByTheWorkerAndReportedThroughTheControlsEvents) {
     std::mutex m;
     std::vector<std::string> events;

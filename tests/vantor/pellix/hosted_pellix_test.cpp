@@ -105,6 +105,19 @@ TEST_F(HostedPellixTest, AFailingCallRaisesTheControlsNumberAndDescription) {
     EXPECT_EQ(p.AcadType(), 6) << "the control stays usable";
 }
 
+// An error in a screen's handler of the control's event is the user's to see: the run-time error
+// box, as for the screen's other events; the control goes on.
+TEST_F(HostedPellixTest, AnErrorInAnEventHandlerReachesTheUser) {
+    Pellix& p = Placed();
+    p.OnAcadLoaded = [] { rt::Raise(9); };
+    ASSERT_TRUE(p.Shell());
+    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    EXPECT_EQ(forms::script::Messages()[0].prompt.rfind("実行時エラー '9':", 0), 0u)
+        << forms::script::Messages()[0].prompt;
+    EXPECT_TRUE(p.IsExecut());
+    EXPECT_TRUE(p.Close(""));
+}
+
 TEST_F(HostedPellixTest, AControlWhoseStartFailsInASinkIsRefusedAsTheProgramsPlacementExpects) {
     ASSERT_TRUE(Placed().Shell()); // a CAD for the next control to follow: its start raises OnActiveChange
     const auto sink = MakeObject<FailingSink>(pellix::tlb::OnActiveChange, "handler failed");

@@ -1,7 +1,9 @@
-// Every way out of a pick on every screen that picks, taken while the CAD asks for the third
-// point: the pick ends as a cancel ends it (the CAD back at its command prompt, no control let go
-// while it asks for a point), the two points picked are kept wherever the screen keeps them, the
-// screen is hidden or gone, and the screen opened again picks its next points, and only those.
+// Picks on every screen that picks, in the CAD stand-in through the library's controls. Every way
+// out of a pick, taken while the CAD asks for the third point: the pick ends as a cancel ends it
+// (the CAD back at its command prompt, no control let go while it asks for a point), the two
+// points picked are kept wherever the screen keeps them, the screen is hidden or gone, and the
+// screen opened again picks its next points, and only those. And what the user does in the
+// program during a pick: the points land where the pick was asked for, or nowhere.
 #include "watched_pellix.h"
 #include "workflow_fixture.h"
 
@@ -258,7 +260,8 @@ TEST_P(LeavingAPick, EndsThePickAndTheNextPicksAreExact) {
 }
 
 // The conversion screen's other pick, of one reference point, left by 戻る at its prompt: the CAD
-// is back at its command prompt, the control at rest, and the row's drawing cells stay empty.
+// is back at its command prompt, the control at rest, and the row's drawing cells stay as they
+// were (empty).
 TEST_F(PickLeavingTest, TheConversionScreensReferencePick) {
     座標変換& screen = As<座標変換>(kConversion.open());
     screen.グリッド.SetRow(1);
@@ -271,6 +274,186 @@ TEST_F(PickLeavingTest, TheConversionScreensReferencePick) {
     EXPECT_FALSE(screen.Pellix2().Enabled());
     EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
 }
+
+// ---- A pick lands where it was asked for ----
+//
+// What the user does in the program while the CAD asks for a point, on every screen that picks:
+// clicks on another row or grid (a point-grid row past 20 included), another kind or side, or a
+// cancel at the CAD. The points land in the row, station and side the pick was armed for, or
+// nowhere; a cancelled pick leaves the row as it was; the CAD is back at its command prompt and
+// no message box comes.
+struct MidPick {
+    const char* name;
+    const PickingScreen* screen;
+    void (*arm)(forms::Form&); // fills what the row holds, then arms the pick
+    std::vector<Pick> before;  // answered before `during`
+    void (*during)(forms::Form&) = nullptr;
+    std::vector<Pick> after = {}; // answered after `during`, then two Ctrl+C unless the pick has ended
+    bool duringEndsThePick = false;
+    void (*check)(forms::Form&) = nullptr;
+    bool singlePoint = false; // a pick of one point (読込, 修正)
+};
+
+template <class Screen>
+void ClickCell(forms::FlexGrid Screen::*grid, void (Screen::*click)(), forms::Form& form, int row, int col) {
+    Screen& screen = As<Screen>(form);
+    (screen.*grid).SetRow(row);
+    (screen.*grid).SetCol(col);
+    (screen.*click)();
+}
+
+// 座標変換: reference row 2 holds site 10, 20 and drawing 7, 8; 読込 is pressed for it.
+void ArmReferenceRow2(forms::Form& form) {
+    座標変換& screen = As<座標変換>(form);
+    const char* held[] = {"10", "20", "7", "8"};
+    for (int c = 1; c <= 4; ++c) screen.グリッド.SetTextMatrix(2, c, held[c - 1]);
+    ClickCell(&座標変換::グリッド, &座標変換::グリッド_Click, form, 2, 3);
+    screen.読込_Click();
+}
+Texts ReferenceRow(int r) {
+    const 座標変換& screen = forms::Get<座標変換>();
+    return {screen.グリッド.TextMatrix(r, 3), screen.グリッド.TextMatrix(r, 4)};
+}
+
+// ＩＰ入力: rows 1 .. 4 hold points; 修正 is pressed for row 2.
+void ArmIpRow2(forms::Form& form) {
+    IP入力画面& screen = As<IP入力画面>(form);
+    for (int r = 1; r <= 4; ++r) {
+        screen.グリッド.SetTextMatrix(r, 0, rt::CStr(r * 10));
+        screen.グリッド.SetTextMatrix(r, 1, rt::CStr(r * 100));
+    }
+    ClickCell(&IP入力画面::グリッド, &IP入力画面::グリッド_Click, form, 2, 0);
+    screen.修正ボタン_Click();
+}
+Texts IpRow(int r) {
+    const IP入力画面& screen = forms::Get<IP入力画面>();
+    return {screen.グリッド.TextMatrix(r, 0), screen.グリッド.TextMatrix(r, 1)};
+}
+
+// A section editor: station 1 holds the point (1, 0.5) on both sides; 受信 for the left side.
+template <class Editor>
+void ArmLeftSideOfStation1(forms::Form& form) {
+    Editor& editor = As<Editor>(form);
+    editor.左右(0).SetValue(true);
+    editor.受信ボタン_Click();
+}
+void HoldSectionPoint(decltype(genkyouhidari)& left, decltype(genkyouhidari)& right) {
+    left(1, 0, 1) = right(1, 0, 1) = "1";
+    left(1, 0, 2) = right(1, 0, 2) = "0.5";
+}
+Texts SectionPoint(const decltype(genkyouhidari)& side, int p) { return {side(1, p, 1), side(1, p, 2)}; }
+
+template <class Editor>
+void ChooseRightAndClickRow(forms::Form& form) {
+    Editor& editor = As<Editor>(form);
+    editor.左右(1).SetValue(true);
+    ClickCell(&Editor::グリッド, &Editor::グリッド_Click, form, 6, 3);
+}
+
+// clang-format off
+const MidPick kMidPicks[] = {
+    {"Conversion_ReferenceRow_PointGridRowPast20Clicked", &kConversion, ArmReferenceRow2, {},
+     [](forms::Form& f) { ClickCell(&座標変換::マス, &座標変換::マス_Click, f, 25, 1); },
+     {{1000, 2000}}, false,
+     [](forms::Form&) {
+         EXPECT_EQ(ReferenceRow(2), (Texts{"1", "2"}));
+         EXPECT_EQ(forms::Get<座標変換>().マス.TextMatrix(25, 1), "");
+     }, true},
+    {"Conversion_ReferenceRow_AnotherReferenceRowClicked", &kConversion, ArmReferenceRow2, {},
+     [](forms::Form& f) { ClickCell(&座標変換::グリッド, &座標変換::グリッド_Click, f, 5, 3); },
+     {{1000, 2000}}, false,
+     [](forms::Form&) {
+         EXPECT_EQ(ReferenceRow(2), (Texts{"1", "2"}));
+         EXPECT_EQ(ReferenceRow(5), (Texts{"", ""}));
+     }, true},
+    {"Conversion_ReferenceRow_KindChosen", &kConversion, ArmReferenceRow2, {},
+     [](forms::Form& f) { As<座標変換>(f).変換種類_Click(1); },
+     {{1000, 2000}}, false,
+     [](forms::Form&) { EXPECT_EQ(ReferenceRow(2), (Texts{"1", "2"})); }, true},
+    {"Conversion_ReferenceRow_CancelledInTheCad", &kConversion, ArmReferenceRow2, {}, nullptr, {}, false,
+     [](forms::Form&) { EXPECT_EQ(ReferenceRow(2), (Texts{"7", "8"})); }},
+    // Two points picked for 任意の座標値, then the kind ＩＰ座標 chosen: the pick ends, the IPs
+    // keep their own coordinates.
+    {"Conversion_ArbitraryPoints_KindChanged", &kConversion,
+     [](forms::Form& f) { As<座標変換>(f).変換種類_Click(2); },
+     kFirstPicks, [](forms::Form& f) { As<座標変換>(f).変換種類_Click(1); }, {}, true,
+     [](forms::Form&) {
+         const forms::FlexGrid& grid = forms::Get<座標変換>().マス;
+         EXPECT_EQ((Texts{grid.TextMatrix(1, 1), grid.TextMatrix(1, 2), grid.TextMatrix(2, 1), grid.TextMatrix(2, 2)}),
+                   (Texts{"1", "2", "3", "4"}));
+     }},
+    {"Conversion_ArbitraryPoints_RowPast20Clicked", &kConversion,
+     [](forms::Form& f) { As<座標変換>(f).変換種類_Click(2); },
+     {kFirstPicks[0]}, [](forms::Form& f) { ClickCell(&座標変換::マス, &座標変換::マス_Click, f, 25, 1); },
+     {kFirstPicks[1]}, false,
+     [](forms::Form&) { EXPECT_EQ(GridPoints(forms::Get<座標変換>().マス, 1), kAlignmentShown); }},
+
+    {"IpInput_Repick_AnotherCellClicked", &kIpInput, ArmIpRow2, {},
+     [](forms::Form& f) { ClickCell(&IP入力画面::グリッド, &IP入力画面::グリッド_Click, f, 4, 1); },
+     {{5000, 6000}}, false,
+     [](forms::Form& f) {
+         EXPECT_EQ(IpRow(2), (Texts{"5", "6"}));
+         EXPECT_EQ(IpRow(4), (Texts{"40", "400"}));
+         EXPECT_EQ(As<IP入力画面>(f).Text1.Text(), "400");
+     }, true},
+    {"IpInput_Repick_CancelledInTheCad", &kIpInput, ArmIpRow2, {}, nullptr, {}, false,
+     [](forms::Form&) { EXPECT_EQ(IpRow(2), (Texts{"20", "200"})); }},
+    {"IpInput_Series_RowPast20Clicked", &kIpInput, [](forms::Form& f) { As<IP入力画面>(f).自動入力_Click(); },
+     {kFirstPicks[0]}, [](forms::Form& f) { ClickCell(&IP入力画面::グリッド, &IP入力画面::グリッド_Click, f, 30, 0); },
+     {kFirstPicks[1]}, false,
+     [](forms::Form&) { EXPECT_EQ(GridPoints(forms::Get<IP入力画面>().グリッド, 0), kAlignmentShown); }},
+
+    {"ExistingGround_SideChangedAndRowClicked", &kExistingGround, ArmLeftSideOfStation1<現況横断図>, {kFirstPicks[0]},
+     ChooseRightAndClickRow<現況横断図>, {kFirstPicks[1]}, false,
+     [](forms::Form&) {
+         EXPECT_EQ(LeftPoints(genkyouhidari), kSectionShown);
+         EXPECT_EQ(SectionPoint(genkyoumigi, 0), (Texts{"1", "0.5"}));
+     }},
+    {"ExistingGround_CancelledInTheCad", &kExistingGround, ArmLeftSideOfStation1<現況横断図>, {}, nullptr, {}, false,
+     [](forms::Form&) { EXPECT_EQ(SectionPoint(genkyouhidari, 0), (Texts{"1", "0.5"})); }},
+    {"CutFillLine_SideChangedAndRowClicked", &kCutFillLine, ArmLeftSideOfStation1<切盛ライン設定画面>, {kFirstPicks[0]},
+     ChooseRightAndClickRow<切盛ライン設定画面>, {kFirstPicks[1]}, false,
+     [](forms::Form&) {
+         EXPECT_EQ(LeftPoints(kirimorihidari), kSectionShown);
+         EXPECT_EQ(SectionPoint(kirimorimigi, 0), (Texts{"1", "0.5"}));
+     }},
+    {"CutFillLine_CancelledInTheCad", &kCutFillLine, ArmLeftSideOfStation1<切盛ライン設定画面>, {}, nullptr, {}, false,
+     [](forms::Form&) { EXPECT_EQ(SectionPoint(kirimorihidari, 0), (Texts{"1", "0.5"})); }},
+};
+// clang-format on
+
+class APickLands : public PickLeavingTest, public ::testing::WithParamInterface<MidPick> {};
+
+TEST_P(APickLands, WhereItWasAskedForOrNowhere) {
+    const MidPick& mid = GetParam();
+    const PickingScreen& screen = *mid.screen;
+    // Two IPs for the kind ＩＰ座標: (1, 2) and (3, 4) m.
+    ipsuu = 0;
+    ipx(0) = 1000, ipy(0) = 2000, ipx(1) = 3000, ipy(1) = 4000;
+    HoldSectionPoint(genkyouhidari, genkyoumigi);
+    HoldSectionPoint(kirimorihidari, kirimorimigi);
+    forms::Form& form = screen.open();
+    forms::script::Reset();
+    mid.arm(form);
+    ASSERT_TRUE(screen.session(form).Armed());
+    if (mid.during) {
+        PickInCadThen(mid.before, [&] { mid.during(form); });
+        if (mid.duringEndsThePick) {
+        } else if (mid.singlePoint) {
+            AnswerPoints(mid.after); // the point ends the pick by itself
+        } else {
+            PickInCad(mid.after);
+        }
+    } else {
+        PickInCad(mid.before);
+    }
+    WaitForTheEnd(screen);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    mid.check(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPickingScreen, APickLands, ::testing::ValuesIn(kMidPicks),
+                         [](const ::testing::TestParamInfo<MidPick>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenEveryWay, LeavingAPick, ::testing::ValuesIn(kWaysOut),
                          [](const ::testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });

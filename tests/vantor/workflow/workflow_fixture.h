@@ -174,6 +174,10 @@ protected:
         for (const Pick& p : points) answers_.push_back({p, {}});
         answers_.push_back({std::nullopt, std::move(instead)});
     }
+    // The points only, for a pick that ends by itself once it has them (a single point).
+    void AnswerPoints(const std::vector<Pick>& points) {
+        for (const Pick& p : points) answers_.push_back({p, {}});
+    }
     bool AnswersLeft() const { return !answers_.empty(); }
 
     // Lets time pass (the controls watch the CAD, the user answers its prompts) until `done`,

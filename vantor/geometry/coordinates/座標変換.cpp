@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kReferenceRows = decltype(zahyoudata)::UBound(1); // every point the document holds
 constexpr int kArbitraryPoints = 50;                            // rows of the kind "任意の座標値"
+constexpr int kArbitraryKind = 2;
 constexpr int kRoadEdgeKind = 3;
 
 constexpr char kNoIps[] = "ＩＰ座標がありません。ＩＰ入力画面で始点・ＩＰ・終点を入力してから選んでください。";
@@ -97,8 +98,11 @@ void 座標変換::UsePellix(std::unique_ptr<縦断bus::Pellix> pellix1, std::un
     pellix1_ = std::move(pellix1);
     pellix2_ = std::move(pellix2);
     session_.UseControls(
-        {{*pellix1_, kArbitraryPoints, [this](const 縦断bus::PickOutcome& o) { TakeConversionPoints(o.points); }},
-         {*pellix2_, 1, [this](const 縦断bus::PickOutcome& o) { TakeReferencePoint(o.points); }}});
+        {{*pellix1_, kArbitraryPoints,
+          [this](const PickOutcome& o, const PickTarget& t) { TakeConversionPoints(o.points, t); }},
+         {*pellix2_, 1, [this](const PickOutcome& o, const PickTarget& t) { TakeReferencePoint(o.points, t); }}});
+    pellix1_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
+    pellix2_->OnAcadCmdWait = [this] { Pellix2_OnAcadCmdWait(); };
 }
 
 void 座標変換::LayOut() {
@@ -199,8 +203,7 @@ void 座標変換::FillReferenceGrid() {
 // The screen as loaded, with the document now held. A point the CAD still gives for the pick of
 // the earlier document goes nowhere.
 void 座標変換::TakeDocument() {
-    pickForEarlierDocument_ = session_.Running();
-    session_.Leave();
+    session_.Drop();
     FillReferenceGrid();
     ForgetPointGrid();
     for (int k = 0; k <= 3; ++k) 変換種類(k).SetValue(false);
@@ -320,6 +323,8 @@ bool 座標変換::KindComputed(int index) const {
 // alignment, or a document without alignment points, list nothing: the user is told what to
 // do first.
 void 座標変換::変換種類_Click(int index) {
+    // The points picked for 任意の座標値 have no place in another kind's list.
+    if (index != kArbitraryKind && session_.ArmedFor(*pellix1_)) session_.Drop();
     if (!KindComputed(index)) {
         SetUpPointGrid(1);
         forms::MsgBox(index == 1 ? kNoIps : kNoPlanAlignment, forms::vbExclamation);
@@ -336,7 +341,7 @@ void 座標変換::変換種類_Click(int index) {
         SetUpPointGrid(ipsuu + 3);
         for (int i = 1; i <= ipsuu + 2; ++i) FillPointRow(i, rt::CStr(i), ipx(i - 1), ipy(i - 1));
         break;
-    case 2:
+    case kArbitraryKind:
         SetUpPointGrid(kArbitraryPoints + 1);
         for (int i = 1; i <= kArbitraryPoints; ++i) マス.SetTextMatrix(i, 0, rt::CStr(i));
         shutokuhenkanten();
@@ -433,42 +438,60 @@ void 座標変換::shutokukijunten() {
                       forms::vbExclamation);
         return;
     }
-    if (session_.Running()) return; // the CAD already asks for a point
-    グリッド.SetTextMatrix(sentakugyou, 3, "");
-    グリッド.SetTextMatrix(sentakugyou, 4, "");
-    shutokusuu = 0;
-    session_.Arm(*pellix2_);
+    const int r = sentakugyou;
+    session_.Arm(*pellix2_, [this, r] {
+        PickTarget target{r, 0, {グリッド.TextMatrix(r, 3), グリッド.TextMatrix(r, 4)}};
+        SetDrawingCell(r, 3, "");
+        SetDrawingCell(r, 4, "");
+        shutokusuu = 0;
+        return target;
+    });
 }
 
 void 座標変換::shutokuhenkanten() {
-    if (session_.Running()) return;
-    shutokusuu = 0;
-    session_.Arm(*pellix1_);
+    session_.Arm(*pellix1_, [this] {
+        shutokusuu = 0;
+        return PickTarget{1, kArbitraryKind, {}};
+    });
 }
 
-void 座標変換::TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points) {
-    if (std::exchange(pickForEarlierDocument_, false) || points.empty()) return;
-    const int r = sentakugyou;
+void 座標変換::Pellix1_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix1_); }
+
+void 座標変換::Pellix2_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix2_); }
+
+// The editor shows the cell's text when it lies over the cell, where its text goes; over any
+// other cell it is left alone.
+void 座標変換::SetDrawingCell(int r, int c, const std::string& text) {
+    グリッド.SetTextMatrix(r, c, text);
+    if (グリッド.Row() == r && グリッド.Col() == c) Text1.SetText(text);
+}
+
+void 座標変換::TakeReferencePoint(const std::vector<PickedPoint>& points, const PickTarget& target) {
+    const int r = target.row;
+    if (points.empty()) {
+        // Cells the user has not filled meanwhile get back what they held.
+        for (int c = 3; c <= 4; ++c)
+            if (グリッド.TextMatrix(r, c).empty()) SetDrawingCell(r, c, target.held[c - 3]);
+        return;
+    }
     shutokuten(r, 1) = points.front().x;
     shutokuten(r, 2) = points.front().y;
     const std::string x = rt::CStr(static_cast<float>(shutokuten(r, 1) / 1000.0f));
     const std::string y = rt::CStr(static_cast<float>(shutokuten(r, 2) / 1000.0f));
-    グリッド.SetTextMatrix(r, 3, x);
-    グリッド.SetTextMatrix(r, 4, y);
-    if (sentakuretsu == 3) Text1.SetText(x);
-    if (sentakuretsu == 4) Text1.SetText(y);
+    SetDrawingCell(r, 3, x);
+    SetDrawingCell(r, 4, y);
 }
 
-void 座標変換::TakeConversionPoints(const std::vector<縦断bus::PickedPoint>& points) {
-    if (std::exchange(pickForEarlierDocument_, false)) return;
+void 座標変換::TakeConversionPoints(const std::vector<PickedPoint>& points, const PickTarget& target) {
     shutokusuu = static_cast<int>(points.size());
     for (int n = 1; n <= shutokusuu; ++n) {
         shutokuten(n, 1) = points[n - 1].x;
         shutokuten(n, 2) = points[n - 1].y;
     }
-    for (int n = 1; n <= shutokusuu && n < マス.Rows(); ++n) {
-        マス.SetTextMatrix(n, 1, rt::CStr(static_cast<float>(shutokuten(n, 1) / 1000.0f)));
-        マス.SetTextMatrix(n, 2, rt::CStr(static_cast<float>(shutokuten(n, 2) / 1000.0f)));
+    for (int n = 1; n <= shutokusuu && target.row + n - 1 < マス.Rows(); ++n) {
+        const int row = target.row + n - 1;
+        マス.SetTextMatrix(row, 1, rt::CStr(static_cast<float>(shutokuten(n, 1) / 1000.0f)));
+        マス.SetTextMatrix(row, 2, rt::CStr(static_cast<float>(shutokuten(n, 2) / 1000.0f)));
     }
 }
 

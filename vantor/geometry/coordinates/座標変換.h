@@ -16,6 +16,9 @@
 // Pellix1 for up to 50 points; when the CAD waits at its prompt, the armed control's idle event
 // asks for the point(s), stores them, then cancels twice and disarms the control. 戻る
 // and the close box end a pick first; unloaded during a pick, the screen goes once it has ended.
+// A reference point goes to the row 読込 was pressed for, whatever is clicked meanwhile; a
+// cancelled one leaves the row as it was. Another kind chosen during the multi-point pick ends
+// it, its points going nowhere.
 #include "platform/forms/forms.h"
 #include "platform/runtime/table.h"
 #include "platform/workbook/workbook.h"
@@ -87,6 +90,9 @@ public:
     void shutokukijunten();
     // The start of a multi-point pick into the point grid (Pellix1).
     void shutokuhenkanten();
+    // The controls' idle events, handed to the pick session.
+    void Pellix1_OnAcadCmdWait();
+    void Pellix2_OnAcadCmdWait();
     縦断bus::Pellix& Pellix1() { return *pellix1_; }
     縦断bus::Pellix& Pellix2() { return *pellix2_; }
     // Puts other controls in place of the screen's own (tests).
@@ -117,10 +123,13 @@ private:
     // Whether the point grid may list the kind's points: they belong to the current document.
     bool KindComputed(int index) const;
     void ForgetPointGrid();
-    // The point picked into the reference row last clicked; none: the row's drawing cells stay
-    // empty.
-    void TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points);
-    void TakeConversionPoints(const std::vector<縦断bus::PickedPoint>& points);
+    // A drawing cell of the reference grid, shown by the editor too when it lies over the cell.
+    void SetDrawingCell(int r, int c, const std::string& text);
+    // The point picked into the reference row the pick was armed for; none: the row's drawing
+    // cells get back what they held.
+    void TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points, const 縦断bus::PickTarget& target);
+    // The points picked into the point grid from the pick's first row on.
+    void TakeConversionPoints(const std::vector<縦断bus::PickedPoint>& points, const 縦断bus::PickTarget& target);
 
     forms::CellEditor referenceEditor_{グリッド, Text1};
     forms::CellEditor pointEditor_{マス, Text2};
@@ -140,8 +149,6 @@ private:
     int masugyousuu = 0; // rows of the point grid with its header, as the kind set them
     std::vector<int> convertedRows_;
 
-    // The running pick was asked for by the earlier document: its points are dropped.
-    bool pickForEarlierDocument_ = false;
     縦断bus::PickSession session_{*this};
     int shutokusuu = 0;                 // points taken by the multi-point pick
     rt::Table<float, 50, 2> shutokuten; // picked X, Y [mm]: point n, or reference row r

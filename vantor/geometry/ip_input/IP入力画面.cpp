@@ -58,14 +58,16 @@ IP入力画面::IP入力画面() : forms::Form(forms::FormKind::Apart) {
 }
 
 void IP入力画面::UsePellix(std::unique_ptr<Pellix> pellix1, std::unique_ptr<Pellix> pellix2) {
-    repickRow_ = 0;
     pellix1_ = std::move(pellix1);
     pellix2_ = std::move(pellix2);
     const auto finish = [this] {
         if (std::exchange(finishAfterPick_, false)) 完了();
     };
-    session_.UseControls({{*pellix1_, kPointRows, [this](const PickOutcome& o) { TakeSeries(o); }, finish},
-                          {*pellix2_, 1, [this](const PickOutcome& o) { TakeRepick(o); }, finish}});
+    session_.UseControls(
+        {{*pellix1_, kPointRows, [this](const PickOutcome& o, const PickTarget& t) { TakeSeries(o, t); }, finish},
+         {*pellix2_, 1, [this](const PickOutcome& o, const PickTarget& t) { TakeRepick(o, t); }, finish}});
+    pellix1_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
+    pellix2_->OnAcadCmdWait = [this] { Pellix2_OnAcadCmdWait(); };
     pellix1_->OnActiveChange = [this](std::int32_t lost, std::int32_t active, bool& reload) {
         Pellix1_OnActiveChange(lost, active, reload);
     };
@@ -173,7 +175,7 @@ void IP入力画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
         // A pick that waits in the CAD ends first; its points come into the grid when its
         // handler has ended it, and the input is finished then.
         finishAfterPick_ = session_.Running();
-        EndPickForLeaving();
+        session_.Leave();
         if (!finishAfterPick_) 完了();
     }
 }
@@ -263,7 +265,7 @@ void IP入力画面::gyousakujoip() {
 }
 
 void IP入力画面::キャンセルボタン_Click() {
-    EndPickForLeaving();
+    session_.Leave();
     Hide();
 }
 
@@ -277,51 +279,45 @@ void IP入力画面::修正ボタン_Click() {
         forms::MsgBox("取り直す点の行を表でクリックしてから修正を押してください。", forms::vbExclamation);
         return;
     }
-    if (session_.Running()) return; // the CAD already asks for a point
-    shutokujunbi2();
-    // Emptied until the point comes; a cancelled pick puts the old point back.
-    repickRow_ = r;
-    repickX_ = グリッド.TextMatrix(r, 0);
-    repickY_ = グリッド.TextMatrix(r, 1);
-    グリッド.SetTextMatrix(r, 0, "");
-    グリッド.SetTextMatrix(r, 1, "");
+    shutokujunbi2(r);
 }
 
-void IP入力画面::RestoreRepickRow() {
-    if (repickRow_ < 1) return;
-    グリッド.SetTextMatrix(repickRow_, 0, repickX_);
-    グリッド.SetTextMatrix(repickRow_, 1, repickY_);
-    repickRow_ = 0;
+// A series from row 1 on.
+void IP入力画面::shutokujunbi1() {
+    session_.Arm(*pellix1_, [this] {
+        shutokusuu = 0;
+        return PickTarget{1, 0, {}};
+    });
 }
 
-void IP入力画面::shutokujunbi1() { Arm(*pellix1_); }
-
-void IP入力画面::shutokujunbi2() { Arm(*pellix2_); }
-
-// One control at a time: arming one puts the other back to rest.
-void IP入力画面::Arm(Pellix& control) {
-    if (session_.Running()) return;
-    if (session_.ArmedFor(*pellix2_)) RestoreRepickRow();
-    shutokusuu = 0;
-    session_.Arm(control);
+// Emptied until the point comes; a pick that brings none puts the old point back.
+void IP入力画面::shutokujunbi2(int r) {
+    session_.Arm(*pellix2_, [this, r] {
+        PickTarget target{r, 0, {グリッド.TextMatrix(r, 0), グリッド.TextMatrix(r, 1)}};
+        SetPointCell(r, 0, "");
+        SetPointCell(r, 1, "");
+        shutokusuu = 0;
+        return target;
+    });
 }
 
-void IP入力画面::EndPickForLeaving() {
-    if (!session_.Running() && session_.ArmedFor(*pellix2_)) RestoreRepickRow();
-    session_.Leave();
-}
+void IP入力画面::Pellix1_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix1_); }
+
+void IP入力画面::Pellix2_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix2_); }
 
 // Unloaded while the CAD waits for a point: the pick is ended first, and the screen goes when
 // the pick's handler has put the CAD and the control back to rest.
 bool IP入力画面::ReadyToUnload() { return session_.ReadyToUnload(); }
 
-void IP入力画面::TakeSeries(const PickOutcome& outcome) {
+void IP入力画面::TakeSeries(const PickOutcome& outcome, const PickTarget& target) {
     shutokusuu = static_cast<int>(outcome.points.size());
     for (int q = 1; q <= shutokusuu; ++q) {
-        shutokuten(q, 1) = outcome.points[q - 1].x;
-        shutokuten(q, 2) = outcome.points[q - 1].y;
-        グリッド.SetTextMatrix(q, 0, Metres(shutokuten(q, 1)));
-        グリッド.SetTextMatrix(q, 1, Metres(shutokuten(q, 2)));
+        const int r = target.row + q - 1;
+        if (r > kPointRows) break;
+        shutokuten(r, 1) = outcome.points[q - 1].x;
+        shutokuten(r, 2) = outcome.points[q - 1].y;
+        グリッド.SetTextMatrix(r, 0, Metres(shutokuten(r, 1)));
+        グリッド.SetTextMatrix(r, 1, Metres(shutokuten(r, 2)));
     }
     if (outcome.full && !outcome.left)
         forms::MsgBox("点は" + rt::CStr(kPointRows) + "点まで取得できます。" + rt::CStr(kPointRows) +
@@ -329,19 +325,26 @@ void IP入力画面::TakeSeries(const PickOutcome& outcome) {
                       forms::vbInformation);
 }
 
-void IP入力画面::TakeRepick(const PickOutcome& outcome) {
+// The editor shows the cell's text when it lies over the cell, where its text goes; over any
+// other cell it is left alone.
+void IP入力画面::SetPointCell(int r, int c, const std::string& text) {
+    グリッド.SetTextMatrix(r, c, text);
+    if (グリッド.Row() == r && グリッド.Col() == c) Text1.SetText(text);
+}
+
+void IP入力画面::TakeRepick(const PickOutcome& outcome, const PickTarget& target) {
+    const int r = target.row;
     if (outcome.points.empty()) {
-        RestoreRepickRow();
+        // Cells the user has not filled meanwhile get back what they held.
+        for (int c = 0; c <= 1; ++c)
+            if (グリッド.TextMatrix(r, c).empty()) SetPointCell(r, c, target.held[c]);
         return;
     }
-    const int r = std::exchange(repickRow_, 0);
     shutokuten(r, 1) = outcome.points.front().x;
     shutokuten(r, 2) = outcome.points.front().y;
     const std::string x = Metres(shutokuten(r, 1)), y = Metres(shutokuten(r, 2));
-    グリッド.SetTextMatrix(r, 0, x);
-    グリッド.SetTextMatrix(r, 1, y);
-    if (retsu == 0) Text1.SetText(x);
-    if (retsu == 1) Text1.SetText(y);
+    SetPointCell(r, 0, x);
+    SetPointCell(r, 1, y);
 }
 
 void IP入力画面::Pellix1_OnActiveChange(std::int32_t, std::int32_t, bool&) { pellix1_->SetAcadLocked(true); }

@@ -5,8 +5,9 @@
 // rows (挿入, 削除) and hands the points to the drawing screen (完了). Points can be picked in
 // the CAD: 自動入力 arms Pellix1 for a series from row 1 on, 修正 arms Pellix2 for the point
 // of the row clicked last; the pick runs when the armed control reports the CAD idle at its
-// prompt. Created on first use and never unloaded: ｷｬﾝｾﾙ, its close box and 完了 only hide it;
-// each ends a pick that waits in the CAD first (完了 then takes the points picked so far).
+// prompt. The point goes to the row 修正 was pressed for, whatever is clicked meanwhile.
+// Created on first use and never unloaded: ｷｬﾝｾﾙ, its close box and 完了 only hide it; each
+// ends a pick that waits in the CAD first (完了 then takes the points picked so far).
 //
 // The grid is what counts: 転送 and 完了 take X, Y and radius of every row from it, so radii
 // move with their points when rows are inserted or deleted.
@@ -46,8 +47,12 @@ public:
     void キャンセルボタン_Click();
     void 自動入力_Click();
     void 修正ボタン_Click();
+    // Arm Pellix1 for a series of points from row 1 on, Pellix2 for the point of row `r`.
     void shutokujunbi1();
-    void shutokujunbi2();
+    void shutokujunbi2(int r);
+    // The controls' idle events, handed to the pick session.
+    void Pellix1_OnAcadCmdWait();
+    void Pellix2_OnAcadCmdWait();
     void gyousounyuuip();
     void gyousakujoip();
     void Pellix1_OnActiveChange(std::int32_t LosthWnd, std::int32_t ActivehWnd, bool& ReLoad);
@@ -76,15 +81,12 @@ private:
     // cell) when a row among them is not a complete point.
     std::optional<std::vector<GridPoint>> GridPoints() const;
     void StorePoints(const std::vector<GridPoint>& points);
-    void Arm(縦断bus::Pellix& control);
-    // The screen is put away: the pick ends (the points taken so far kept), and the row 修正
-    // had emptied gets its point back when the pick had not begun.
-    void EndPickForLeaving();
-    void RestoreRepickRow();
-    // The series picked into the rows from row 1 on (自動入力).
-    void TakeSeries(const 縦断bus::PickOutcome& outcome);
+    // The series picked into the rows from the pick's first row on (自動入力).
+    void TakeSeries(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
+    // An X or Y cell of the grid, shown by the editor too when it lies over the cell.
+    void SetPointCell(int r, int c, const std::string& text);
     // The point picked again into the row 修正 emptied; none: the row gets its old point back.
-    void TakeRepick(const 縦断bus::PickOutcome& outcome);
+    void TakeRepick(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
     // 完了 with no pick waiting: the grid's points into the IP table, on to the drawing screen.
     void 完了();
 
@@ -95,9 +97,6 @@ private:
     int shutokusuu = 0;                         // points taken by the last series
     rt::Table<float, kPointRows, 2> shutokuten; // picked X, Y [mm] by row
     縦断bus::PickSession session_{*this};
-    // The row 修正 re-picks, with its old texts.
-    int repickRow_ = 0;
-    std::string repickX_, repickY_;
     bool finishAfterPick_ = false; // 完了 while picking: done once the pick has ended
 
     std::unique_ptr<縦断bus::Pellix> pellix1_, pellix2_;

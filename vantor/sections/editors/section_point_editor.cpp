@@ -16,6 +16,7 @@ namespace {
 constexpr int kFirstPointRow = 2; // grid row of point 1
 constexpr int kSidePoints = 20;   // points one side of a station holds
 constexpr int kLeftOffset = 0, kLeftHeight = 1, kNumber = 2, kRightOffset = 3, kRightHeight = 4;
+constexpr int kLeftSide = 0, kRightSide = 1; // the kind of a pick: the side its points go to
 // Wide enough for the longest text a point shows in metres, such as "-0.0003425", sign and all.
 constexpr int kValueColumnWidth = 1200; // twips
 constexpr int kNumberColumnWidth = 480; // the header " No" whole
@@ -40,7 +41,9 @@ SectionPointEditor::SectionPointEditor(SectionPointSet set, Captions captions)
 
 void SectionPointEditor::UsePellix(std::unique_ptr<Pellix> control) {
     pellix_ = std::move(control);
-    session_.UseControls({{*pellix_, kSidePoints, [this](const PickOutcome& outcome) { TakePicked(outcome); }}});
+    session_.UseControls(
+        {{*pellix_, kSidePoints, [this](const PickOutcome& o, const PickTarget& t) { TakePicked(o, t); }}});
+    pellix_->OnAcadCmdWait = [this] { Pellix1_OnAcadCmdWait(); };
 }
 
 void SectionPointEditor::Tell(const std::string& text) { forms::MsgBox(text, forms::vbExclamation); }
@@ -170,7 +173,8 @@ void SectionPointEditor::転送ボタン_Click() {
     if (WriteSectionPoints(set_)) TellWhenStationsBeyondTables();
 }
 
-// Arms the pick for the shown station; the points come in the control's idle event.
+// Arms the pick for the shown station and the chosen side; the points come in the control's idle
+// event and go there, whatever station or side is shown or chosen meanwhile.
 void SectionPointEditor::受信ボタン_Click() {
     if (!左右(0).Value() && !左右(1).Value()) {
         Tell("点を取り込む側（左・右）を選んでから受信してください。");
@@ -180,17 +184,22 @@ void SectionPointEditor::受信ボタン_Click() {
         Tell("点を取り込む測点がありません。");
         return;
     }
-    if (session_.Running()) return; // the CAD already asks for a point
-    armedStation_ = shown_;
-    shutokusuu_ = 0;
-    session_.Arm(*pellix_);
-    Show();
+    const int station = shown_, side = 左右(0).Value() ? kLeftSide : kRightSide;
+    const bool armed = session_.Arm(*pellix_, [this, station, side] {
+        shutokusuu_ = 0;
+        return PickTarget{station, side, {}};
+    });
+    if (armed) Show();
 }
 
-// The points picked until the user cancelled, stored on the chosen side of the station armed.
-void SectionPointEditor::TakePicked(const PickOutcome& outcome) {
+void SectionPointEditor::Pellix1_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix_); }
+
+// The points picked until the user cancelled, stored on the side and station armed. A pick that
+// brings no point leaves the side as it was.
+void SectionPointEditor::TakePicked(const PickOutcome& outcome, const PickTarget& target) {
     shutokusuu_ = static_cast<int>(outcome.points.size());
-    StorePicked(outcome.points, armedStation_);
+    if (outcome.points.empty()) return;
+    StorePicked(outcome.points, target.row, target.kind == kLeftSide);
     if (outcome.full && !outcome.left)
         Tell("片側に取り込める点は " + rt::CStr(kSidePoints) + " 点までです。" + rt::CStr(kSidePoints) +
              " 点で取り込みを終えました。");
@@ -202,11 +211,9 @@ void SectionPointEditor::EndPickForLeaving() { session_.Leave(); }
 // the pick's handler has put the CAD and the control back to rest.
 bool SectionPointEditor::ReadyToUnload() { return session_.ReadyToUnload(); }
 
-// The picked points replace the chosen side of station s: points 1..n in picking order, the
-// rest empty. Offsets are distances from the centre line (x = 0 of the drawing) in metres.
-void SectionPointEditor::StorePicked(const std::vector<PickedPoint>& points, int s) {
-    const bool left = 左右(0).Value();
-    if (!left && !左右(1).Value()) return;
+// The picked points replace one side of station s: points 1..n in picking order, the rest empty.
+// Offsets are distances from the centre line (x = 0 of the drawing) in metres.
+void SectionPointEditor::StorePicked(const std::vector<PickedPoint>& points, int s, bool left) {
     SectionPoints& side = left ? set_.left : set_.right;
     const int offsetColumn = left ? kLeftOffset : kRightOffset;
     const bool shown = s == shown_;

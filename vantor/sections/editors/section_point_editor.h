@@ -39,6 +39,8 @@ public:
     void 読込ボタン_Click();
     void 転送ボタン_Click();
     void 受信ボタン_Click();
+    // The control's idle event, handed to the pick session.
+    void Pellix1_OnAcadCmdWait();
 
     // The screen's CAD control; a new one starts in the saved state (enabled, 500 ms).
     縦断bus::Pellix& Pellix1() { return *pellix_; }
@@ -69,8 +71,8 @@ private:
     void ShowStation();
     void ShowPoints();
     void DrawPreview();
-    void TakePicked(const 縦断bus::PickOutcome& outcome);
-    void StorePicked(const std::vector<縦断bus::PickedPoint>& points, int s);
+    void TakePicked(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
+    void StorePicked(const std::vector<縦断bus::PickedPoint>& points, int s, bool left);
     bool TellWhenStationsBeyondTables();
 
     縦断bus::SectionPointSet set_;
@@ -80,7 +82,6 @@ private:
     forms::Label 測点ラベル{*this};
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
-    int shown_ = 0;        // the station row the grid shows
-    int shutokusuu_ = 0;   // points of the last pick
-    int armedStation_ = 0; // the station the armed pick stores into
+    int shown_ = 0;      // the station row the grid shows
+    int shutokusuu_ = 0; // points of the last pick
 };

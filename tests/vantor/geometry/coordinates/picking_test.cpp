@@ -44,6 +44,7 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     EXPECT_FALSE(p1.enabled);
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), ""); // cleared until the point comes
     EXPECT_EQ(screen.グリッド.TextMatrix(2, 4), "");
+    EXPECT_EQ(screen.Text1.Text(), "") << "the editor lying over the cell shows it cleared";
 
     p2.picks = {std::pair{123456.7, -9876.5}};
     p2.Ticks(2); // the CAD stands idle at its prompt
@@ -61,20 +62,23 @@ TEST_F(Picking, AReferencePickFillsTheClickedRowInMetres) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Cancelled in the CAD, the row's drawing point is the one it held before 読込.
 TEST_F(Picking, ACancelledOrUnaskedReferencePickTakesNothing) {
     座標変換& screen = Screen();
     auto [p1, p2] = ScriptedControls();
     TypeReference(1, 10, 20, 1, 2);
     Click(screen.グリッド, 1, 1);
     screen.読込_Click();
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
     p2.picks = {std::nullopt}; // the user cancelled in the CAD
     p2.Ticks(2);
     EXPECT_FALSE(screen.Picks().Armed());
-    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "1");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 4), "2");
     p2.picks = {std::pair{5000.0, 6000.0}};
     p2.OnAcadCmdWait(); // a wait event with no pick pending asks for nothing
     EXPECT_EQ(p2.getPoints, 1);
-    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "");
+    EXPECT_EQ(screen.グリッド.TextMatrix(1, 3), "1");
 }
 
 TEST_F(Picking, MultiPointPickStopsAtACancelOrAfterFifty) {

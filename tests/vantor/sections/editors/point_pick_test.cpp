@@ -72,11 +72,11 @@ TEST_F(EditorTest, PickedPointsReplaceTheChosenSideOfTheStation) {
     EXPECT_FALSE(screen.Picks().Armed());
     EXPECT_EQ(genkyouhidarisuu(1), 3); // the preview of the picked points was redrawn
 
-    // A pick cancelled at its first point empties the side.
+    // A pick cancelled at its first point leaves the side as it was.
     screen.受信ボタン_Click();
     c.picks = {std::nullopt};
     c.Ticks(2);
-    EXPECT_TRUE(genkyouhidari(1, 0, 1).empty());
+    EXPECT_EQ(genkyouhidari(1, 0, 1), "3.456789");
     EXPECT_EQ(genkyoumigi(1, 0, 1), "4");
 }
 
