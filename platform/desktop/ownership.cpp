@@ -62,8 +62,8 @@ std::optional<OwnershipProblem> MakeFolder(const fs::path& root) {
     std::error_code ec;
     if (root.has_parent_path()) fs::create_directories(root.parent_path(), ec);
     // The folder itself is for this user only.
-    if (::mkdir(root.c_str(), 0700) == 0 || errno == EEXIST) return std::nullopt;
-    OwnershipProblem problem = Problem(OwnershipFault::kCannotMake, root, errno);
+    if (!ec && (::mkdir(root.c_str(), 0700) == 0 || errno == EEXIST)) return std::nullopt;
+    OwnershipProblem problem = Problem(OwnershipFault::kCannotMake, root, ec ? ec.value() : errno);
     problem.where = DeepestExisting(root);
     if (::stat(problem.where.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) problem.error = ENOTDIR;
     return problem;
