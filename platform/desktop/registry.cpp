@@ -102,7 +102,8 @@ LONG SaveError(int error) {
     switch (error) {
     case 0: return ERROR_SUCCESS;
     case ENOSPC:
-    case EDQUOT: return static_cast<LONG>(ERROR_DISK_FULL);
+    case EDQUOT:
+    case EFBIG: return static_cast<LONG>(ERROR_DISK_FULL);
     case EROFS: return static_cast<LONG>(ERROR_WRITE_PROTECT);
     case EACCES:
     case EPERM:
