@@ -384,7 +384,8 @@ ViewWindow ViewOf(const Rect& extents) {
     return {(extents.minX + extents.maxX) / 2, (extents.minY + extents.maxY) / 2, std::max({h, w / 1.6, 1e-6}) * 1.05};
 }
 
-void WriteAll(const Drawing& drawing, std::FILE* file) {
+// Writes the drawing into `file`; 0, or the error number of the write that failed.
+int WriteAll(const Drawing& drawing, std::FILE* file) {
     Rect extents = DrawingExtents(drawing);
     const ViewWindow view = ViewOf(extents);
     if (extents.empty) extents = Rect::FromCorners({0, 0}, {0, 0});
@@ -401,7 +402,8 @@ void WriteAll(const Drawing& drawing, std::FILE* file) {
     dxf.writeObjects(dw);
     dxf.writeObjectsEnd(dw);
     dw.dxfEOF();
-    if (!dw.Finish()) rt::Raise(rt::errApplication, std::strerror(errno));
+    if (!dw.Finish()) return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 // Why a drawing could not be written, from the error number or refusal of the replacement.
@@ -427,8 +429,8 @@ void WriteDxf(const Drawing& drawing, const std::string& path) {
             errno = 0;
             int failure = 0;
             try {
-                WriteAll(drawing, file);
-                if (std::fflush(file) != 0 || std::ferror(file)) failure = errno != 0 ? errno : EIO;
+                failure = WriteAll(drawing, file);
+                if (failure == 0 && (std::fflush(file) != 0 || std::ferror(file))) failure = errno != 0 ? errno : EIO;
             } catch (...) {
                 std::fclose(file);
                 throw;
@@ -436,8 +438,6 @@ void WriteDxf(const Drawing& drawing, const std::string& path) {
             if (std::fclose(file) != 0 && failure == 0) failure = errno;
             return failure;
         });
-    } catch (const rt::Error& e) {
-        rt::Raise(rt::errApplication, "cannot write " + path + ": " + e.Description());
     } catch (const std::exception& e) {
         rt::Raise(rt::errApplication, "cannot write " + path + ": " + e.what());
     }

@@ -1,6 +1,7 @@
 #include "platform/com/inproc_server.h"
 
 #include "platform/com/registry_access.h"
+#include "platform/desktop/ownership.h"
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 
@@ -24,14 +25,14 @@ struct LoadedServer {
 std::recursive_mutex serversMutex;
 std::map<std::string, LoadedServer> loadedServers;
 
-std::optional<std::filesystem::path> ServerPathOf(REFCLSID clsid) {
-    const auto value = detail::ReadClassesString("CLSID\\" + GuidToString(clsid) + "\\InprocServer32");
-    if (!value || value->empty()) return std::nullopt;
-    try {
-        return std::filesystem::path(rt::Cp932ToUtf8(*value));
-    } catch (const rt::Error&) {
-        return std::nullopt;
-    }
+// Loads a server only from a file that no one but this user or root may change: whoever may
+// write it chooses the code this process runs.
+HRESULT LoadServer(const std::filesystem::path& path, void** handle) {
+    *handle = nullptr;
+    if (const auto problem = desk::OthersMayChange(path, true))
+        return problem->fault == desk::OwnershipFault::kNotAFile ? CO_E_DLLNOTFOUND : E_ACCESSDENIED;
+    *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return *handle ? S_OK : CO_E_DLLNOTFOUND;
 }
 
 template <class F>
@@ -41,8 +42,8 @@ F Export(void* handle, const char* name) {
 
 // Calls one self-registration export of the server at `path`.
 HRESULT CallRegistration(const std::filesystem::path& path, const char* name) {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return CO_E_DLLNOTFOUND;
+    void* handle = nullptr;
+    if (const HRESULT hr = LoadServer(path, &handle); FAILED(hr)) return hr;
     const auto function = Export<DllRegisterServerFunction>(handle, name);
     const HRESULT hr = function ? function() : CO_E_ERRORINDLL;
     dlclose(handle);
@@ -52,6 +53,16 @@ HRESULT CallRegistration(const std::filesystem::path& path, const char* name) {
 }
 
 } // namespace
+
+std::optional<std::filesystem::path> InprocServerOf(REFCLSID clsid) {
+    const auto value = detail::ReadClassesString("CLSID\\" + GuidToString(clsid) + "\\InprocServer32");
+    if (!value || value->empty()) return std::nullopt;
+    try {
+        return std::filesystem::path(rt::Cp932ToUtf8(*value));
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+}
 
 HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid) {
     if (!clsid) return E_POINTER;
@@ -76,13 +87,13 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, REFIID iid, void** out) 
     if (!out) return E_POINTER;
     *out = nullptr;
     if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
-    const auto path = ServerPathOf(clsid);
+    const auto path = InprocServerOf(clsid);
     if (!path) return REGDB_E_CLASSNOTREG;
     std::lock_guard lock(serversMutex);
     auto it = loadedServers.find(path->string());
     if (it == loadedServers.end()) {
-        void* handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return CO_E_DLLNOTFOUND;
+        void* handle = nullptr;
+        if (const HRESULT hr = LoadServer(*path, &handle); FAILED(hr)) return hr;
         LoadedServer server{handle, Export<DllGetClassObjectFunction>(handle, "DllGetClassObject"),
                             Export<DllCanUnloadNowFunction>(handle, "DllCanUnloadNow")};
         if (!server.getClassObject) {

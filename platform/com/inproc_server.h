@@ -10,6 +10,7 @@
 #include "platform/com/class_factory.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,12 @@ constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
 HRESULT CLSIDFromProgID(std::string_view progId, CLSID* clsid);
 HRESULT ProgIDFromCLSID(REFCLSID clsid, std::string* progId);
 
+// The server file the registry names for the class, or nothing.
+std::optional<std::filesystem::path> InprocServerOf(REFCLSID clsid);
+
 // Loads the class's server as needed (CO_E_DLLNOTFOUND when it cannot be loaded,
-// CO_E_ERRORINDLL when it lacks DllGetClassObject) and asks it for the class object.
+// E_ACCESSDENIED when anyone but this user or root may write its file, CO_E_ERRORINDLL when it
+// lacks DllGetClassObject) and asks it for the class object.
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, REFIID iid, void** out);
 // A new object of the class through its factory.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out);
@@ -32,7 +37,8 @@ HRESULT CreateObject(std::string_view progIdOrClsid, REFIID iid, void** out);
 void CoFreeUnusedLibraries();
 
 // Self-registration: loads the server at `path` and calls its DllRegisterServer or
-// DllUnregisterServer (CO_E_DLLNOTFOUND, CO_E_ERRORINDLL when that cannot be done).
+// DllUnregisterServer (CO_E_DLLNOTFOUND, E_ACCESSDENIED, CO_E_ERRORINDLL when that cannot be
+// done).
 HRESULT RegisterServer(const std::filesystem::path& path);
 HRESULT UnregisterServer(const std::filesystem::path& path);
 

@@ -91,8 +91,11 @@ std::string FromNativePath(const std::filesystem::path& native);
 // Maps a drive letter to a folder (a new drive or another folder for an existing one).
 void MapDrive(char letter, const std::filesystem::path& folder);
 
-// The folder that holds the desktop: the registry file and drive C:. $VANTOR_DESKTOP_ROOT when
-// set, else $XDG_DATA_HOME/vantor, else ~/.local/share/vantor.
+// The folder that holds the desktop: the registry file and drive C:, chosen at the first use.
 std::filesystem::path DesktopRoot();
+// The folder the environment names for the desktop: $VANTOR_DESKTOP_ROOT when set, else
+// $XDG_DATA_HOME/vantor, else <home>/.local/share/vantor, the home being $HOME or, without it,
+// the user's home in the password database; empty when there is none.
+std::filesystem::path DefaultDesktopRoot();
 
 } // namespace desk

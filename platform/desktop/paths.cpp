@@ -5,6 +5,11 @@
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/number_text.h"
 
+#include "platform/desktop/ownership.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -19,27 +24,24 @@ struct Drives {
     std::mutex m;
     fs::path root;
     std::map<char, fs::path> folders;
-    bool prepared = false; // drive C: has its standard folders
+    bool prepared = false;                   // drive C: has its standard folders
+    std::optional<OwnershipProblem> problem; // why the root is not used
 };
 
-fs::path DefaultRoot() {
-    if (const char* root = std::getenv("VANTOR_DESKTOP_ROOT"); root && *root) return root;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "vantor";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "/tmp") / ".local" / "share" / "vantor";
-}
-
+// The root is made and checked when chosen; a root that is refused gets no drive C:, so that
+// nothing is read from or written into it.
 void MapStandardDrives(Drives& d, const fs::path& root) {
     d.root = root;
+    d.problem = CheckDesktopFolder(root, true);
     d.folders.clear();
-    d.folders['C'] = root / "drive_c";
+    if (!d.problem) d.folders['C'] = root / "drive_c";
     d.folders['Z'] = "/";
     d.prepared = false;
 }
 
 // Drive C: gets the Windows, System, temporary and program folders when it is first used.
 void PrepareDriveC(Drives& d) {
-    if (d.prepared) return;
+    if (d.prepared || d.problem) return;
     d.prepared = true;
     std::error_code ec;
     for (const char* folder : {"WINDOWS/SYSTEM32", "WINDOWS/TEMP", "Program Files/Common Files"})
@@ -122,6 +124,16 @@ std::string GenerateShortName(const std::string& name, const std::set<std::strin
 }
 
 } // namespace
+
+fs::path DefaultRoot() {
+    if (const char* root = std::getenv("VANTOR_DESKTOP_ROOT"); root && *root) return root;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "vantor";
+    fs::path home;
+    if (const char* variable = std::getenv("HOME"); variable && *variable) home = variable;
+    else if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir && *user->pw_dir) home = user->pw_dir;
+    // Without a home of its own the user has no desktop folder: never one that others share.
+    return home.empty() ? fs::path() : home / ".local" / "share" / "vantor";
+}
 
 std::string ToUtf8(const std::string& cp932) { return rt::Cp932ToUtf8(cp932); }
 
@@ -337,6 +349,14 @@ std::filesystem::path DesktopRoot() {
     Drives& d = TheDrives();
     std::lock_guard<std::mutex> lock(d.m);
     return d.root;
+}
+
+std::filesystem::path DefaultDesktopRoot() { return DefaultRoot(); }
+
+std::optional<OwnershipProblem> DesktopProblem() {
+    Drives& d = TheDrives();
+    std::lock_guard<std::mutex> lock(d.m);
+    return d.problem;
 }
 
 } // namespace desk

@@ -19,6 +19,9 @@ struct VirtualPath {
     std::vector<std::string> names;
 };
 
+// The desktop folder the environment names (files.h, DefaultDesktopRoot).
+fs::path DefaultRoot();
+
 std::string ToUtf8(const std::string& cp932);
 // Characters without a code page 932 form become "_".
 std::string ToCp932(const std::string& utf8);

@@ -3,7 +3,9 @@
 #include "platform/desktop/desktop_state.h"
 #include "platform/desktop/registry_tree.h"
 #include "platform/runtime/cp932.h"
+#include "platform/runtime/file_replace.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace desk {
@@ -92,6 +94,22 @@ LONG CopyData(const RegValue& v, DWORD* type, BYTE* data, DWORD* dataSize) {
     std::memcpy(data, bytes.data(), bytes.size());
     *dataSize = static_cast<DWORD>(bytes.size());
     return ERROR_SUCCESS;
+}
+
+// The platform's error for a registry file that could not be written: a full disk or a
+// read-only place is told as such, not as access denied.
+LONG SaveError(int error) {
+    switch (error) {
+    case 0: return ERROR_SUCCESS;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return static_cast<LONG>(ERROR_DISK_FULL);
+    case EROFS: return static_cast<LONG>(ERROR_WRITE_PROTECT);
+    case EACCES:
+    case EPERM:
+    case rt::kReplaceReadOnly: return static_cast<LONG>(ERROR_ACCESS_DENIED);
+    default: return static_cast<LONG>(ERROR_WRITE_FAULT);
+    }
 }
 
 LONG CopyName(const std::string& name, char* buffer, DWORD* size) {
@@ -248,7 +266,7 @@ LONG RegFlushKey(HKEY key) {
     Registry& r = TheRegistry();
     RegLock lock(r.m);
     if (LONG e = Check(Lookup(r, key), 0)) return e;
-    return SaveRegistry(r) ? ERROR_SUCCESS : static_cast<LONG>(ERROR_ACCESS_DENIED);
+    return SaveError(SaveRegistry(r));
 }
 
 } // namespace desk

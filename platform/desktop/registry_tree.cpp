@@ -1,6 +1,7 @@
 #include "platform/desktop/registry_tree.h"
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/ownership.h"
 #include "platform/desktop/registry.h"
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/file_replace.h"
@@ -348,6 +349,8 @@ void LoadRegistry(Registry& r, const std::filesystem::path& root) {
     r.users = NewKey(kRoots[2]);
     r.open.clear();
     r.dirty = false;
+    // A desktop folder that is not this user's own is neither read nor written.
+    if (CheckDesktopFolder(root, false)) r.file.clear();
     std::ifstream in(r.file, std::ios::binary);
     if (!in) {
         SeedFreshMachine(r);
@@ -369,7 +372,8 @@ void LoadRegistry(Registry& r, const std::filesystem::path& root) {
     SeedFreshMachine(r);
 }
 
-bool SaveRegistry(Registry& r) {
+int SaveRegistry(Registry& r) {
+    if (r.file.empty()) return EPERM;
     std::error_code ec;
     std::filesystem::create_directories(r.file.parent_path(), ec);
     std::ostringstream out;
@@ -377,9 +381,9 @@ bool SaveRegistry(Registry& r) {
     WriteKey(out, kRoots[0], *r.machine);
     WriteKey(out, kRoots[1], *r.user);
     WriteKey(out, kRoots[2], *r.users);
-    if (rt::ReplaceFile(r.file.string(), out.view()) != 0) return false;
+    if (const int error = rt::ReplaceFile(r.file.string(), out.view())) return error;
     r.dirty = false;
-    return true;
+    return 0;
 }
 
 } // namespace desk::detail

@@ -49,13 +49,14 @@ Registry& TheRegistry();
 std::string RegUpper(const std::string& name);
 // Whether a key or value name (code page 932) is short enough for the platform.
 bool IsNameLengthAllowed(const std::string& name);
-// Replaces the keys in memory by those of the file `root`/registry.txt. A file that cannot be
+// Replaces the keys in memory by those of the file `root`/registry.txt: a fresh machine's,
+// neither read nor written, when `root` is not this user's own (CheckDesktopFolder). A file that cannot be
 // read, that nests a key deeper than kMaxKeyDepth or that holds a name longer than
 // kMaxNameLength is kept aside as registry.txt.bad, or registry.txt.bad.1, .2, ... when that is
 // taken (and told on the error stream); a missing file gives a fresh machine's registry.
 void LoadRegistry(Registry& r, const std::filesystem::path& root);
-// Writes the file the way rt::ReplaceFile replaces one (a failure leaves the old one); false on
-// failure.
-bool SaveRegistry(Registry& r);
+// Writes the file the way rt::ReplaceFile replaces one (a failure leaves the old one); 0, or the
+// error number or refusal that stopped it (EPERM when the desktop folder is not used).
+int SaveRegistry(Registry& r);
 
 } // namespace desk::detail

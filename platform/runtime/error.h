@@ -26,6 +26,13 @@ private:
     int number_;
 };
 
+// A failure told in the user's words: its text says what went wrong where, in Japanese, and is
+// shown as it is.
+class UserError : public Error {
+public:
+    using Error::Error;
+};
+
 // Raises error `number` with its usual text, or with `detail` appended when given.
 [[noreturn]] void Raise(int number, const std::string& detail = {});
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/workbook/file_faults.h"
+#include "platform/workbook/file_fault.h"
 
 namespace xl::detail {
 
@@ -51,26 +51,26 @@ void ReadCompoundStream(std::span<const std::uint8_t> file, const char* streamNa
     GPtr<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
     if (!ole) {
         Message(error);
-        RefuseRead(fileName, "Excel 97-2003 形式のブックではありません (OLE2 の複合ファイルでないか、壊れています)",
-                   kChooseWorkbook);
+        throw FileFault(FileAction::kRead, fileName, kNotAWorkbook,
+                        "Excel 97-2003 形式のブックではありません (OLE2 の複合ファイルでないか、壊れています)");
     }
     GPtr<GsfInput> stream(gsf_infile_child_by_name(ole.get(), streamName));
     if (!stream) {
         if (GPtr<GsfInput> old{gsf_infile_child_by_name(ole.get(), "Book")})
-            RefuseRead(fileName, "Excel 97 より前の形式のブックは読めません",
-                       "表計算ソフトで Excel 97-2003 形式 (.xls) に保存し直してください。");
-        RefuseRead(fileName, std::string("複合ファイルに \"") + streamName + "\" ストリームがありません",
-                   kChooseWorkbook);
+            throw FileFault(FileAction::kRead, fileName, kOldWorkbook);
+        throw FileFault(FileAction::kRead, fileName, kNotAWorkbook,
+                        std::string("複合ファイルに \"") + streamName + "\" ストリームがありません");
     }
     gsf_off_t size = gsf_input_size(stream.get());
     if (size < 0 || static_cast<std::uint64_t>(size) > file.size())
-        RefuseRead(fileName, "ブックのストリームがファイルより大きくなっています", kResaveWorkbook);
+        throw FileFault(FileAction::kRead, fileName, kDamagedWorkbook,
+                        "ブックのストリームがファイルより大きくなっています");
     // Without a buffer of ours the library hands out the bytes in place, or its own copy when
     // the stream's sectors lie apart.
     const guint8* bytes = size > 0 ? gsf_input_read(stream.get(), static_cast<std::size_t>(size), nullptr) : nullptr;
     if (size > 0 && !bytes)
-        RefuseRead(fileName, "ブックのストリームを最後まで読めません (ファイルが壊れているか、途中で切れています)",
-                   kResaveWorkbook);
+        throw FileFault(FileAction::kRead, fileName, kDamagedWorkbook,
+                        "ブックのストリームを最後まで読めません (ファイルが壊れているか、途中で切れています)");
     use({bytes, static_cast<std::size_t>(size)});
 }
 
@@ -103,7 +103,7 @@ void WriteCompoundFile(int fd, const std::string& fileName, const char* streamNa
         return 0;
     };
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fopencookie(&target, "wb", io), std::fclose);
-    if (!file) RefuseSaveForErrno(fileName, errno);
+    if (!file) throw FileFault(FileAction::kSave, fileName, errno);
     bool ok = true;
     {
         GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE(fileName.c_str(), file.get(), TRUE));
@@ -119,8 +119,8 @@ void WriteCompoundFile(int fd, const std::string& fileName, const char* streamNa
         if (!gsf_output_is_closed(sink.get())) ok = gsf_output_close(sink.get()) && ok;
     }
     ok = std::fclose(file.release()) == 0 && ok;
-    if (target.error != 0) RefuseSaveForErrno(fileName, target.error);
-    if (!ok) RefuseSave(fileName, "書き込みに失敗しました", "ディスクの空きと保存先を確かめて、保存し直してください。");
+    if (target.error != 0) throw FileFault(FileAction::kSave, fileName, target.error);
+    if (!ok) throw FileFault(FileAction::kSave, fileName, EIO);
 }
 
 } // namespace xl::detail

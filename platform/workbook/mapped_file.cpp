@@ -7,25 +7,15 @@
 
 #include <cerrno>
 
+#include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
-#include "platform/workbook/file_faults.h"
+#include "platform/workbook/file_fault.h"
 
 namespace xl::detail {
 
 namespace {
 
-[[noreturn]] void RefuseOpen(const std::string& path, int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: RefuseRead(path, "ファイルがありません", "ファイル名と場所を確かめてください。");
-    case EACCES:
-    case EPERM: RefuseRead(path, "読み込みが許されていません", "読み込めるファイルを選んでください。");
-    case ELOOP: RefuseRead(path, kLinksGoRound, "リンクを直すか、別のファイルを選んでください。");
-    default:
-        RefuseRead(path, "ファイルを開けません (エラー番号 " + rt::CStr(error) + ")",
-                   "ファイルの場所を確かめて、開き直してください。");
-    }
-}
+[[noreturn]] void RefuseOpen(const std::string& path, int error) { throw FileFault(FileAction::kRead, path, error); }
 
 } // namespace
 
@@ -38,13 +28,12 @@ MappedFile::MappedFile(const std::string& path, std::size_t maxSize) {
     if (statError != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         if (statError != 0) RefuseOpen(path, statError);
-        if (S_ISDIR(info.st_mode)) RefuseRead(path, "これはフォルダーです", kChooseWorkbook);
-        RefuseRead(path, "普通のファイルではありません", kChooseWorkbook);
+        RefuseOpen(path, S_ISDIR(info.st_mode) ? EISDIR : rt::kReplaceNotAFile);
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         ::close(fd);
-        RefuseRead(path, "ファイルが大きすぎます (" + rt::CStr(static_cast<long long>(maxSize >> 20)) + " MB まで)",
-                   kChooseWorkbook);
+        throw FileFault(FileAction::kRead, path, kTooLarge,
+                        "ファイルが大きすぎます (" + rt::CStr(static_cast<long long>(maxSize >> 20)) + " MB まで)");
     }
     size_ = static_cast<std::size_t>(info.st_size);
     if (size_ > 0) {

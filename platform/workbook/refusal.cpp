@@ -6,7 +6,7 @@
 
 namespace xl::detail {
 
-void Refuse(int number, const std::string& text) { throw rt::Error(number, text); }
+void Refuse(int number, const std::string& text) { throw rt::UserError(number, text); }
 
 std::string SheetPlace(const SheetData& sheet) {
     auto book = sheet.book.lock();

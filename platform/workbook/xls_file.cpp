@@ -2,7 +2,7 @@
 
 #include "platform/runtime/file_replace.h"
 #include "platform/workbook/compound_file.h"
-#include "platform/workbook/file_faults.h"
+#include "platform/workbook/file_fault.h"
 #include "platform/workbook/mapped_file.h"
 #include "platform/workbook/xls_reader.h"
 #include "platform/workbook/xls_writer.h"
@@ -25,7 +25,7 @@ void WriteXlsFile(const std::string& path, const std::vector<const SheetContent*
         });
         return 0;
     });
-    if (error != 0) RefuseSaveForErrno(path, error);
+    if (error != 0) throw FileFault(FileAction::kSave, path, error);
 }
 
 BookContent ReadXlsFile(const std::string& path) {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/workbook/file_faults.h"
+#include "platform/workbook/file_fault.h"
 #include "platform/workbook/range_address.h"
 #include "platform/workbook/sheet_units.h"
 #include "platform/runtime/number_text.h"
@@ -26,7 +26,9 @@ using Span = std::span<const std::uint8_t>;
 class Fault {
 public:
     explicit Fault(const std::string& fileName) : fileName_(fileName) {}
-    [[noreturn]] void operator()(const std::string& what) const { RefuseRead(fileName_, what, kResaveWorkbook); }
+    [[noreturn]] void operator()(const std::string& what) const {
+        throw FileFault(FileAction::kRead, fileName_, kDamagedWorkbook, what);
+    }
 
 private:
     std::string fileName_;

@@ -29,12 +29,12 @@ Sheet DocumentSheet(std::string_view name) {
 }
 
 Sheet SheetNamed(std::string_view name) {
-    if (!HasDocument()) throw rt::Error(rt::errNoObject, std::string(sheet_messages::kNoWorkbook));
+    if (!HasDocument()) throw rt::UserError(rt::errNoObject, std::string(sheet_messages::kNoWorkbook));
     try {
         return xlsheets->Item(name);
     } catch (const rt::Error& e) {
         if (e.Number() != rt::errSubscript) throw;
-        throw rt::Error(rt::errSubscript, sheet_messages::MissingSheet(name));
+        throw rt::UserError(rt::errSubscript, sheet_messages::MissingSheet(name));
     }
 }
 
@@ -65,7 +65,7 @@ namespace {
 // file may hold) raises error 6 naming the cell rather than entering them as infinity.
 double WithinSingle(const xl::Worksheet& sheet, int row, int column, double number) {
     if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
-        throw rt::Error(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
+        throw rt::UserError(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
     return number;
 }
 
@@ -91,7 +91,7 @@ double LeadingNumber(const xl::Worksheet& sheet, int row, int column) {
     if (rt::Trim(text).empty()) return 0.0;
     // A text such as "No.3+10" holds no number to take: reading it as 0 would pass for data.
     if (!BeginsWithNumber(text))
-        throw rt::Error(rt::errTypeMismatch, sheet_messages::NotANumber(sheet.Name(), CellAddress(row, column)));
+        throw rt::UserError(rt::errTypeMismatch, sheet_messages::NotANumber(sheet.Name(), CellAddress(row, column)));
     return WithinSingle(sheet, row, column, rt::Val(text));
 }
 
@@ -100,7 +100,7 @@ double StrictNumber(const xl::Worksheet& sheet, int row, int column) {
     if (value.IsNumber()) return WithinSingle(sheet, row, column, value.Double());
     if (rt::Trim(value.Text()).empty()) return 0.0;
     if (!rt::IsNumeric(value.Text()))
-        throw rt::Error(rt::errTypeMismatch, sheet_messages::NotANumber(sheet.Name(), CellAddress(row, column)));
+        throw rt::UserError(rt::errTypeMismatch, sheet_messages::NotANumber(sheet.Name(), CellAddress(row, column)));
     return WithinSingle(sheet, row, column, rt::CDbl(value.Text()));
 }
 
@@ -108,7 +108,7 @@ void Put(const xl::Worksheet& sheet, int row, int column, const xl::CellValue& v
     try {
         sheet.Cells(row, column)->SetValue(value);
     } catch (const rt::Error& e) {
-        throw rt::Error(e.Number(), sheet_messages::NotWritten(sheet.Name(), CellAddress(row, column), e.what()));
+        throw rt::UserError(e.Number(), sheet_messages::NotWritten(sheet.Name(), CellAddress(row, column), e.what()));
     }
 }
 

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <vector>
 
 using namespace cad;
@@ -109,6 +114,34 @@ TEST(DxfRoundTrip, AFailedSaveLeavesTheOldFileAndNoPartOfTheNewOne) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.is_regular_file();
     EXPECT_EQ(files, 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "plan.dxf"));
+}
+
+// A disk that fills while a drawing is written (here the process's file size limit): the save is
+// told once, naming the file and the reason, and the old drawing stays.
+TEST(DxfRoundTrip, ADiskThatFillsDuringASaveIsToldOnceAndLeavesTheOldDrawing) {
+    const auto folder = DxfTestFolder() / "full_disk";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "plan.dxf").string();
+    dxf::WriteDxf(Drawing{}, path);
+    const auto before = std::filesystem::file_size(path);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = before + 512;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string told;
+    try {
+        dxf::WriteDxf(Survey(), path);
+    } catch (const rt::Error& e) {
+        told = e.Description();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(told, "Application-defined or object-defined error: cannot write " + path + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(std::filesystem::file_size(path), before);
+    EXPECT_TRUE(dxf::ReadDxf(path).drawing.Entities().empty());
 }
 
 // Saving over a drawing replaces the file it is: through a link, which stays a link, and with

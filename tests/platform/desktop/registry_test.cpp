@@ -1,5 +1,8 @@
 #include "desktop_fixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -293,4 +296,28 @@ TEST_F(DesktopTest, RegistryWriteRemovesATemporaryAKilledWriteLeft) {
     EXPECT_FALSE(std::filesystem::exists(left));
     desk::testing::ReloadRegistry();
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "Software", "Kept"), "yes");
+}
+
+// A registry file the disk cannot take is told as a full disk, not as access denied, and the file
+// stays as it was.
+TEST_F(DesktopTest, ARegistryFileTheDiskCannotTakeIsToldAsAFullDisk) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Big", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    const auto before = std::filesystem::file_size(root_ / "registry.txt");
+    WriteString(key, "Data", std::string(64 * 1024, 'x'));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = before + 1024; // the disk takes no more
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const LONG flushed = RegFlushKey(key);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(flushed, static_cast<LONG>(ERROR_DISK_FULL));
+    EXPECT_EQ(std::filesystem::file_size(root_ / "registry.txt"), before);
+    EXPECT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    RegCloseKey(key);
 }

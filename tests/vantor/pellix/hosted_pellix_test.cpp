@@ -141,6 +141,32 @@ TEST_F(HostedPellixTest, WithoutTheLibraryTheScreenGetsAControlAttachedToNothing
     EXPECT_FALSE(p.Shell());
 }
 
+// A registration left by another build, whose library is gone or still there, is renewed at the
+// start: the control is made from the library beside the program.
+TEST_F(HostedPellixTest, AStartRenewsARegistrationNamingAnotherLibrary) {
+    const std::filesystem::path beside = kLibrary;
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "a removed library" : "another folder's library");
+        forms::UnloadAll();
+        forms::script::Reset();
+        const std::filesystem::path other = root_ / (removed ? "removed" : "other") / "libpellixlib.so";
+        std::filesystem::create_directories(other.parent_path());
+        std::filesystem::copy_file(beside, other);
+        ASSERT_EQ(RegisterServer(other), S_OK);
+        if (removed) std::filesystem::remove_all(other.parent_path());
+
+        ASSERT_TRUE(縦断bus::RegisterPellixLibrary(beside.parent_path()));
+        CLSID clsid;
+        ASSERT_EQ(CLSIDFromProgID(pellix::tlb::kProgId, &clsid), S_OK);
+        EXPECT_EQ(InprocServerOf(clsid), beside);
+        Placed();
+        EXPECT_TRUE(LibraryLoaded());
+        void* stale = dlopen(other.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_EQ(stale, nullptr) << "the other library was loaded";
+        if (stale) dlclose(stale);
+    }
+}
+
 } // namespace
 
 namespace {

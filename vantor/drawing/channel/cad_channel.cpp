@@ -44,8 +44,8 @@ void Execute(const std::string& bytes, std::string_view shown) {
     try {
         acadtext().LinkExecute(bytes);
     } catch (const rt::Error& e) {
-        throw rt::Error(e.Number(), "ＣＡＤが次の入力を受け付けませんでした：「" + std::string(shown) + "」（" +
-                                        e.Description() + "）");
+        throw rt::UserError(e.Number(), "ＣＡＤが次の入力を受け付けませんでした：「" + std::string(shown) + "」（" +
+                                            e.Description() + "）");
     }
 }
 

@@ -39,7 +39,7 @@ const SheetLayout kLayout{
 float Millimetres(const xl::Worksheet& sheet, int row, int column) {
     const double millimetres = LeadingNumber(sheet, row, column) * kMillimetresPerMetre;
     if (!(std::fabs(millimetres) <= std::numeric_limits<float>::max()))
-        throw rt::Error(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
+        throw rt::UserError(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
     return static_cast<float>(millimetres);
 }
 

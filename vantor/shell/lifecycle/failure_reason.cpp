@@ -3,16 +3,9 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
 
-#include <algorithm>
-
 namespace 縦断bus {
 
 namespace {
-
-// A text written for the user is Japanese: it holds characters beyond ASCII.
-bool IsForTheUser(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
 
 std::string MeaningOf(int number) {
     switch (number) {
@@ -29,7 +22,7 @@ std::string MeaningOf(int number) {
 
 std::string FailureReason(const std::exception& e) {
     const std::string text = e.what();
-    if (IsForTheUser(text)) return text;
+    if (dynamic_cast<const rt::UserError*>(&e)) return text;
     const auto* error = dynamic_cast<const rt::Error*>(&e);
     const std::string meaning = error ? MeaningOf(error->Number()) : "予期しないエラーが起きました。";
     return text.empty() ? meaning : meaning + "（詳細：" + text + "）";

@@ -1,7 +1,7 @@
 #pragma once
-// The reason of a failed workbook command as the user reads it: the program's own texts are
-// Japanese and name the sheet and cell; a text of the runtime or the spreadsheet that is not
-// is put in Japanese by its error number, with the original kept as the detail.
+// The reason of a failed workbook command as the user reads it: a failure told in the user's
+// words (rt::UserError: the program's and the spreadsheet's, naming the file, sheet or cell) as
+// it is; any other is put in Japanese by its error number, with the original kept as the detail.
 #include <exception>
 #include <string>
 

@@ -1,5 +1,8 @@
 #include "vantor/shell/lifecycle/file_checks.h"
 
+#include "platform/workbook/file_fault.h"
+
+#include <cerrno>
 #include <filesystem>
 
 namespace 縦断bus {
@@ -27,11 +30,10 @@ std::string WithWorkbookExtension(const std::string& path) {
 std::optional<std::string> OpenRefusal(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) return path + " はフォルダです。開くブックのファイル（.xls）を選んでください。";
-    if (ec == std::errc::too_many_symbolic_link_levels)
-        return "ファイル " + path +
-               " はリンクが循環しているので開けません。リンクを直すか、別のファイルを選んでください。";
-    if (!fs::exists(status)) return "ファイル " + path + " が見つかりません。名前と場所を確かめて選び直してください。";
+    // Told in the words the spreadsheet would use when it tried.
+    if (fs::is_directory(status)) return xl::FileFaultText(xl::FileAction::kRead, path, EISDIR);
+    if (ec == std::errc::too_many_symbolic_link_levels) return xl::FileFaultText(xl::FileAction::kRead, path, ELOOP);
+    if (!fs::exists(status)) return xl::FileFaultText(xl::FileAction::kRead, path, ENOENT);
     return std::nullopt;
 }
 

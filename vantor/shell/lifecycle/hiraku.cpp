@@ -19,7 +19,6 @@
 #include "vantor/model/sheets/shoulder_sheet.h"
 #include "vantor/shell/lifecycle/conversion_screen.h"
 #include "vantor/shell/lifecycle/document_state.h"
-#include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/file_checks.h"
 #include "vantor/shell/lifecycle/file_dialog.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
@@ -158,7 +157,7 @@ void hiraku() {
             xlshuuryouflg = 0;
         }
         forms::Get<待表示>().Hide();
-        lifecycle_messages::TellOpenFailed(*path, step, FailureReason(e), !reopening);
+        lifecycle_messages::TellOpenFailed(*path, step, e, !reopening);
         return;
     }
     if (previousFromOpen && !PathOf(previous).empty() && !SameWorkbook(previous, xlbook)) previous->Close();

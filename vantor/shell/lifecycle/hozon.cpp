@@ -83,7 +83,7 @@ void hozon() {
         xlbook->SaveAs(*path);
     } catch (const std::exception& e) {
         wait.Hide();
-        lifecycle_messages::TellSaveFailed(path.value_or(""), FailureReason(e));
+        lifecycle_messages::TellSaveFailed(path.value_or(""), e);
         return;
     }
     fairumei = *path;

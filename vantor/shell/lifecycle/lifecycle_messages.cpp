@@ -1,21 +1,28 @@
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/error.h"
+#include "platform/workbook/file_fault.h"
 #include "vantor/model/sheet_messages.h"
+#include "vantor/shell/lifecycle/failure_reason.h"
 
 namespace 縦断bus::lifecycle_messages {
 
 void TellCancelled() { forms::MsgBox(std::string(kCancelled), forms::vbOKOnly); }
 
-void TellOpenFailed(const std::string& path, std::string_view step, const std::string& reason, bool documentKept) {
-    // A file the spreadsheet cannot read at all is most often not a workbook of this program.
-    const std::string hint =
-        step == kFileStep ? "\nこのプログラムで保存した Excel 97-2003 形式（.xls）のブックを選んでください。" : "";
+void TellOpenFailed(const std::string& path, std::string_view step, const std::exception& failure, bool documentKept) {
     const std::string after =
         documentKept
             ? "\n開く前の状態のままです。"
             : "\n開いていたブックは閉じました（表の内容は残っています）。ファイルを直してから開き直してください。";
-    forms::MsgBox("ファイル " + path + " を開けませんでした。\n" + std::string(step) + "：" + reason + hint + after,
+    // A file that could not be read is told in the words of its fault, which name the file and
+    // say what to do.
+    if (const auto* fault = dynamic_cast<const xl::FileFault*>(&failure)) {
+        forms::MsgBox(fault->what() + after, forms::vbExclamation);
+        return;
+    }
+    forms::MsgBox("ファイル " + path + " を開けませんでした。\n" + std::string(step) + "：" + FailureReason(failure) +
+                      after,
                   forms::vbExclamation);
 }
 
@@ -26,18 +33,17 @@ int AskReopenDroppingChanges(const std::string& path) {
         forms::vbYesNo | forms::vbQuestion);
 }
 
-void TellSaveFailed(const std::string& path, const std::string& reason) {
-    // A reason that names the file and says what to do is the whole message; any other is told
-    // after what failed, with advice when it gives none of its own.
-    const bool named = !path.empty() && reason.find(path) != std::string::npos;
-    const bool advised = reason.ends_with("ください。");
-    if (named && advised) {
-        forms::MsgBox(reason, forms::vbExclamation);
+void TellSaveFailed(const std::string& path, const std::exception& failure) {
+    if (const auto* fault = dynamic_cast<const xl::FileFault*>(&failure)) {
+        forms::MsgBox(fault->what(), forms::vbExclamation);
         return;
     }
+    // A failure of the program's or the spreadsheet's own says what went wrong where; any other
+    // is an accident that another try may get past.
+    const bool told = dynamic_cast<const rt::UserError*>(&failure) != nullptr;
     const std::string where = path.empty() ? "" : "ファイル " + path + " に";
-    forms::MsgBox(where + "保存できませんでした。\n" + reason +
-                      (advised ? "" : "\n保存先のフォルダと名前を確かめて、もう一度保存してください。"),
+    forms::MsgBox(where + "保存できませんでした。\n" + FailureReason(failure) +
+                      (told ? "" : "\nもう一度保存してください。"),
                   forms::vbExclamation);
 }
 

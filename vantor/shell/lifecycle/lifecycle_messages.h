@@ -1,5 +1,6 @@
 #pragma once
 // What the workbook commands tell the user.
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,19 @@ inline constexpr std::string_view kFileStep = "ファイルの読み込み";
 
 // The file dialog was cancelled.
 void TellCancelled();
-// Opening `path` failed at `step` for `reason`. `documentKept`: the previous document is as it
-// was; otherwise its workbook was let go of (reading its own file again) and only its tables stay.
-void TellOpenFailed(const std::string& path, std::string_view step, const std::string& reason,
+// Opening `path` failed at `step` with `failure`: a file that could not be read in the words of its
+// fault, anything else with the step and its reason. `documentKept`: the previous document is as
+// it was; otherwise its workbook was let go of (reading its own file again) and only its tables
+// stay.
+void TellOpenFailed(const std::string& path, std::string_view step, const std::exception& failure,
                     bool documentKept = true);
 // Open chose the file of the held workbook, which has unsaved changes: vbYes drops them and
 // reads the file again, vbNo keeps everything.
 int AskReopenDroppingChanges(const std::string& path);
-// Saving as `path` failed for `reason`; the document is as it was. An empty `path`: the
-// failure came before a name was chosen.
-void TellSaveFailed(const std::string& path, const std::string& reason);
+// Saving as `path` failed with `failure`; the document is as it was. An empty `path`: the
+// failure came before a name was chosen. A file that could not be written is told in the words
+// of its fault, which say what to do.
+void TellSaveFailed(const std::string& path, const std::exception& failure);
 // Save could not bind again the file `path` of the workbook 継続 let go of, for `reason`:
 // nothing was saved, and the tables are as they were.
 void TellRebindFailed(const std::string& path, const std::string& reason);

@@ -72,8 +72,10 @@ TEST_F(LifecycleTest, FailureReasonsAreJapaneseAndKeepTheDetail) {
          "データの数が表に入る数を超えているか、必要なシートがありません。（詳細：Subscript out of range）"},
         {std::make_exception_ptr(rt::Error(rt::errApplication, "a cell cannot hold inf")),
          "表計算ソフトがこの操作を受け付けませんでした。（詳細：a cell cannot hold inf）"},
-        {std::make_exception_ptr(rt::Error(rt::errTypeMismatch, "縦断ｼｰﾄ のセル A5 が数値ではありません。")),
+        {std::make_exception_ptr(rt::UserError(rt::errTypeMismatch, "縦断ｼｰﾄ のセル A5 が数値ではありません。")),
          "縦断ｼｰﾄ のセル A5 が数値ではありません。"},
+        {std::make_exception_ptr(rt::Error(rt::errTypeMismatch, "セル A5")),
+         "数値が入るところに数値でない値があります。（詳細：セル A5）"},
         {std::make_exception_ptr(std::runtime_error("bad")), "予期しないエラーが起きました。（詳細：bad）"},
     };
     for (const auto& c : cases) {
@@ -83,30 +85,39 @@ TEST_F(LifecycleTest, FailureReasonsAreJapaneseAndKeepTheDetail) {
             EXPECT_EQ(FailureReason(e), c.reason);
         }
     }
-    // A file that is no workbook: the user is told which kind of file to choose.
+    // A file that is no workbook: the user is told once which kind of file to choose.
     const std::string garbage = PathOf("garbage.xls");
     std::ofstream(garbage) << "not a workbook";
     Open(garbage);
-    EXPECT_NE(LastMessage().find("ファイル " + garbage + " を開けませんでした。\nファイルの読み込み："),
-              std::string::npos)
+    EXPECT_EQ(LastMessage().rfind(
+                  "ファイル \"" + garbage + "\" を読み込めません。Excel 97-2003 形式のブックではありません", 0),
+              0u)
         << LastMessage();
-    EXPECT_NE(LastMessage().find("このプログラムで保存した Excel 97-2003 形式（.xls）のブックを選んでください。"),
-              std::string::npos)
-        << LastMessage();
+    const auto advice =
+        LastMessage().find("Excel 97-2003 形式 (.xls) のブックを選んでください。\n開く前の状態のままです。");
+    EXPECT_NE(advice, std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage().find("ください。"), LastMessage().rfind("ください。")) << LastMessage();
 }
 
+// Refused before the document is touched, in the words the spreadsheet uses when it tries.
 TEST_F(LifecycleTest, OpenOfAFolderAMissingFileOrLinksGoingRoundSaysSoAndChangesNothing) {
     std::filesystem::create_symlink("loop.xls", PathOf("loop.xls"));
     const std::pair<std::string, std::string> cases[] = {
-        {folder_.string(), "はフォルダです。開くブックのファイル（.xls）を選んでください。"},
-        {PathOf("missing.xls"), "が見つかりません。名前と場所を確かめて選び直してください。"},
-        {PathOf("loop.xls"), "はリンクが循環しているので開けません。リンクを直すか、別のファイルを選んでください。"}};
+        {folder_.string(), "これはフォルダーです。Excel 97-2003 形式 (.xls) のブックを選んでください。"},
+        {PathOf("missing.xls"), "ファイルがありません。ファイル名と場所を確かめてください。"},
+        {PathOf("loop.xls"), "リンクが循環しています (リンクの行き先をたどると元のリンクに戻ります)。リンクを直すか、"
+                             "別のファイルを選んでください。"}};
     for (const auto& [path, text] : cases) {
         forms::script::Reset();
         Open(path);
         ASSERT_EQ(forms::script::Messages().size(), 1u) << path;
-        EXPECT_NE(LastMessage().find(path + " "), std::string::npos) << LastMessage();
-        EXPECT_NE(LastMessage().find(text), std::string::npos) << LastMessage();
+        EXPECT_EQ(LastMessage(), "ファイル \"" + path + "\" を読み込めません。" + text);
+        try {
+            xl::GetObject(path);
+            ADD_FAILURE() << "the spreadsheet read " << path;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(LastMessage(), e.what());
+        }
         EXPECT_FALSE(HasDocument());
         EXPECT_EQ(hirakuflg, 0);
     }

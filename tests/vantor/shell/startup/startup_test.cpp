@@ -6,9 +6,20 @@
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/縦断bus.h"
 #include "vantor/shell/Main.h"
+#include "vantor/shell/desktop_check.h"
 #include "vantor/shell/親画面.h"
 
+#include "platform/desktop/files.h"
+#include "platform/desktop/testing.h"
+#include "platform/forms/script.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -83,6 +94,66 @@ TEST_F(StartupTest, EquationAndWarningScreensAreLoadedButHidden) {
     EXPECT_FALSE(warning.Visible());
     EXPECT_EQ(warning.Left(), 500);
     EXPECT_EQ(warning.Top(), 600);
+}
+
+// A start where the desktop folder cannot be made tells it once, in Japanese: the folder, why,
+// and what to do.
+TEST(DesktopAtStartTest, ADesktopFolderThatCannotBeWrittenIsToldOnceNamingIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "desktop-at-start";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string desktop = std::getenv("VANTOR_DESKTOP_ROOT");
+    const char* userHome = std::getenv("HOME");
+    const std::string savedHome = userHome ? userHome : "";
+    const struct {
+        const char* name;
+        bool rootWritesAnyway;
+        void (*make)(const fs::path& home);
+        const char* why; // after the home's name; empty: usable
+    } rows[] = {
+        {"HOME is a file", false, [](const fs::path& home) { std::ofstream(home) << "x"; },
+         " がフォルダーではなくファイルです。"},
+        {"HOME is a read-only folder", true,
+         [](const fs::path& home) {
+             fs::create_directory(home);
+             fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         " に書き込みが許されていません。"},
+        {"HOME is the user's own folder", false, [](const fs::path& home) { fs::create_directory(home); }, ""},
+    };
+    ::unsetenv("VANTOR_DESKTOP_ROOT");
+    ::unsetenv("XDG_DATA_HOME");
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.rootWritesAnyway && ::geteuid() == 0) {
+            std::cout << "skipped row \"" << row.name << "\": root may write a read-only folder\n";
+            continue;
+        }
+        const fs::path home = folder / ("home" + std::to_string(++n));
+        row.make(home);
+        ::setenv("HOME", home.c_str(), 1);
+        desk::testing::Reset(desk::DefaultDesktopRoot());
+        forms::script::Reset();
+        EXPECT_EQ(縦断bus::DesktopUsable(), *row.why == 0);
+        const auto& told = forms::script::Messages();
+        if (*row.why == 0) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        const std::string expected = "デスクトップのフォルダー " + (home / ".local/share/vantor").string() +
+                                     " を作れません。" + home.string() + row.why;
+        EXPECT_EQ(told[0].prompt.substr(0, expected.size()), expected) << told[0].prompt;
+        EXPECT_TRUE(told[0].prompt.ends_with("起動し直してください。")) << told[0].prompt;
+    }
+    userHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    ::setenv("VANTOR_DESKTOP_ROOT", desktop.c_str(), 1);
+    desk::testing::Reset(desktop);
+    fs::permissions(folder, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms::owner_all);
+    fs::remove_all(folder);
 }
 
 } // namespace
