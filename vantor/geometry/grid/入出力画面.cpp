@@ -173,6 +173,28 @@ void 入出力画面::ReturnEditorToStoredCell() {
     editor_.Open(true);
 }
 
+namespace {
+
+// Where row `row` is after rows from `from` on moved `by`; 0 for the deleted row itself.
+int MovedRow(int row, int from, int by) {
+    if (row < from) return row;
+    if (by < 0 && row == from) return 0;
+    return row + by;
+}
+
+} // namespace
+
+void 入出力画面::RowsMoved(int from, int by) {
+    keikokugyou = static_cast<short>(MovedRow(keikokugyou, from, by));
+    // The edit check looks at the edited row; when that row went, at the row now in its place.
+    const int edited = MovedRow(henshuugyou, from, by);
+    henshuugyou = edited > 0 ? edited : std::min(from, sokutensuu);
+    kakuninkyokusen();
+    if (keikokuflg != 1) keisantate();
+    hyoujitate();
+    if (keikokuflg == 1) ShowWarning();
+}
+
 void 入出力画面::ShowWarning() {
     警告表示画面& warning = forms::Get<警告表示画面>();
     warning.ReturnToEditor = [this] { ReturnEditorToStoredCell(); };

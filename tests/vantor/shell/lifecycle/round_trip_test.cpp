@@ -276,3 +276,31 @@ TEST_F(LifecycleTest, NewInAHeldWorkbookLeavesNoReferencePointsToSaveOrOpen) {
 
 } // namespace
 } // namespace lifecycle_test
+
+namespace lifecycle_test {
+namespace {
+
+TEST_F(LifecycleTest, AChangePointDeletedInTheGridLeavesThePlannedLineOfTheRestInTheFile) {
+    shinki();
+    const std::vector<std::array<const char*, 3>> entered = {
+        {"0", "40", "48"}, {"50", "40", ""}, {"100", "40", "50"}, {"150", "40", ""}, {"200", "40", "49"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (*entered[r][c]) Type(r + 1, c, entered[r][c]);
+    ASSERT_EQ(Cell(2, 4), "49");
+    forms::Get<入出力画面>().グリッド.SetRow(3);
+    Main().g1_Click(1); // 行削除
+    EXPECT_EQ(Cell(2, 4), "48.25");
+    EXPECT_EQ(Cell(3, 4), "48.75");
+
+    const std::string path = PathOf("deleted.xls");
+    forms::script::QueueFileName(path);
+    hozon();
+    EXPECT_EQ(ProfileReadByXlrd(path), "0\t40\t48\t\t48\n"
+                                       "50\t40\t\t\t48.25\n"
+                                       "150\t40\t\t\t48.75\n"
+                                       "200\t40\t49\t\t49\n");
+}
+
+} // namespace
+} // namespace lifecycle_test
