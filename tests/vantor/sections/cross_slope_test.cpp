@@ -72,6 +72,19 @@ TEST_F(CrossSlopes, RoundingAndShoulderHeights) {
     EXPECT_FLOAT_EQ(yokodata(2, 10), 9.95f);
 }
 
+TEST_F(CrossSlopes, ARowWithoutAWidthHasNoShoulderHeight) {
+    Stations({0, 50});
+    yokodata(1, 4) = yokodata(2, 4) = yokodata(1, 7) = yokodata(2, 7) = 2;
+    yokodata(2, 2) = kEmpty; // left width of station 50
+    yokodata(1, 9) = kEmpty; // right width of station 0
+    EXPECT_TRUE(keisanyokokoubai());
+    EXPECT_EQ(yokodata(2, 1), kEmpty);
+    EXPECT_EQ(yokodata(1, 10), kEmpty);
+    EXPECT_FLOAT_EQ(yokodata(1, 1), 9.94f);
+    EXPECT_FLOAT_EQ(yokodata(2, 10), 9.94f);
+    EXPECT_EQ(Screen().グリッド.TextMatrix(2, 0), "");
+}
+
 TEST_F(CrossSlopes, TooFewChangePointsKeepTheRowsOwnSlopeAndAreToldOf) {
     Stations({0, 20, 40});
     hidariyokokoubai.Fill(7); // what an earlier document left
