@@ -167,6 +167,8 @@ void IP入力画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
         const auto points = GridPoints();
         if (!points) return;
         StorePoints(*points);
+        // The table now holds these points: the count follows them, as after 完了.
+        ipsuu = gyousuu - 2;
         if (!WriteIpPoints(gyousuu)) return;
         xlbook->Application()->SetVisible(true);
     } else if (key == "完了") {

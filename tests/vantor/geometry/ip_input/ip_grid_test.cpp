@@ -5,6 +5,7 @@
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/sheet_messages.h"
+#include "vantor/model/sheets/save_writer.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -217,6 +218,30 @@ TEST_F(IpGrid, TransferWritesThePointsAndEmptiesTheRowsBelow) {
     EXPECT_EQ(ipx(1), 30500.0f);
     EXPECT_EQ(iphankei(1), 15000.0f);
     EXPECT_EQ(ipy(2), 60000.0f);
+}
+
+TEST_F(IpGrid, TheTransferredPointsStayAfterCancelAndSave) {
+    OpenDocument();
+    ipsuu = 1;
+    for (int p = 0; p <= 2; ++p) ipx(p) = 1000.0f * p, ipy(p) = 0, iphankei(p) = 0;
+    ASSERT_TRUE(WriteIpSheet());
+    Fill(five_);
+    Press("転送");
+    EXPECT_EQ(ipsuu, 3);
+    Screen().キャンセルボタン.OnClick();
+
+    forms::Get<作図画面>().IP入力ボタン_Click(); // the screen again: the five points
+    EXPECT_EQ(Rows(1, 5), five_);
+    EXPECT_EQ(Screen().RowsInUse(), 5);
+
+    tensouzenbu(); // what Save writes
+    ipsuu = 0;
+    ipx.Fill(0);
+    yomikomiip();
+    EXPECT_EQ(ipsuu, 3);
+    EXPECT_EQ(ipx(4), 200000.0f);
+    EXPECT_EQ(ipy(4), 250000.0f);
+    EXPECT_EQ(iphankei(3), 80500.0f);
 }
 
 TEST_F(IpGrid, ReadAndTransferNeedAWorkbook) {
