@@ -49,7 +49,7 @@ private:
     void LayOut();
     void ShowStation(int station);
     void ShowAreas(int station);
-    void StoreAreas();
+    bool StoreAreas();
     bool CurrentStationComputable();
     void Redraw();
     void DrawFigure(float x, float y, double fromX, double fromY, double toX, double toY, long color);
