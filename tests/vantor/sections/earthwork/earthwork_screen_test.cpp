@@ -159,7 +159,7 @@ TEST_F(EarthworkScreen, TypedAreasAreReadAsMeantOrRefusedWithTheAreasKept) {
             ASSERT_EQ(forms::script::Messages().size(), 1u) << c.typed;
             EXPECT_EQ(forms::script::Messages()[0].prompt, test_support::TooLargeWords(c.typed));
             EXPECT_EQ(Screen().土坪text(box).Text(), "1.25"); // the box shows the area kept
-            EXPECT_TRUE(Screen().Visible()); // the screen stays for another number
+            EXPECT_TRUE(Screen().Visible());                  // the screen stays for another number
         }
 }
 
