@@ -1,7 +1,7 @@
 #include "vantor/drawing/作図レイアウト画面.h"
 
-#include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/drawing_tables.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ using namespace 縦断bus;
 namespace {
 
 // A size as stored: the number rounded half to even.
-double RoundedSize(const forms::TextBox& box) { return std::nearbyint(rt::Val(box.Text())); }
+double RoundedSize(const forms::TextBox& box) { return std::nearbyint(rt::TypedVal(box.Text())); }
 
 bool IsTextSize(const forms::TextBox& box) {
     const double size = RoundedSize(box);
@@ -70,8 +70,11 @@ void 作図レイアウト画面::Form_Load() {
 // A band may be 0 high (its rules then meet); a negative height would fold the table. A text
 // size the CAD takes is a whole number of at least 1.
 std::string 作図レイアウト画面::Refusal() const {
-    for (int r = 0; r < kLayoutBandRows; ++r)
-        if (rt::Val(項目幅(r).Text()) < 0) return kBandHeightRefusal;
+    for (int r = 0; r < kLayoutBandRows; ++r) {
+        const double height = rt::TypedVal(項目幅(r).Text());
+        if (!rt::FitsSingle(height)) return rt::TooLargeToEnter(項目幅(r).Text());
+        if (height < 0) return kBandHeightRefusal;
+    }
     if (!IsTextSize(文字サイズ(0)) || !IsTextSize(文字サイズ(1)) || !IsTextSize(大きさタイトル))
         return kTextSizeRefusal;
     return {};
@@ -82,7 +85,7 @@ void 作図レイアウト画面::ボタン_Click() {
         forms::MsgBox(why, forms::vbExclamation);
         return;
     }
-    for (int r = 0; r < kLayoutBandRows; ++r) obitakasa(r + 2) = static_cast<float>(rt::Val(項目幅(r).Text()));
+    for (int r = 0; r < kLayoutBandRows; ++r) obitakasa(r + 2) = static_cast<float>(rt::TypedVal(項目幅(r).Text()));
     mojisaizu = static_cast<float>(RoundedSize(文字サイズ(0)));
     suujisaizu = static_cast<float>(RoundedSize(文字サイズ(1)));
     taitorusaizu = static_cast<float>(RoundedSize(大きさタイトル));

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/profile_sheet/band_defaults.h"
 #include "vantor/model/drawing_home.h"
@@ -14,7 +15,23 @@ using namespace 縦断bus;
 
 作図画面::~作図画面() = default;
 
-double 作図画面::Number(const forms::TextBox& box) { return rt::Val(box.Text()); }
+double 作図画面::Number(const forms::TextBox& box) { return rt::TypedVal(box.Text()); }
+
+double 作図画面::KeptNumber(const forms::TextBox& box, double kept, std::string& tooLarge) {
+    const double value = Number(box);
+    if (rt::FitsSingle(value)) return value;
+    if (tooLarge.empty()) tooLarge = box.Text();
+    return kept;
+}
+
+bool 作図画面::RefuseTooLarge(std::initializer_list<const forms::TextBox*> boxes) {
+    for (const forms::TextBox* box : boxes) {
+        if (rt::FitsSingle(Number(*box))) continue;
+        forms::MsgBox(rt::TooLargeToEnter(box->Text()), forms::vbExclamation);
+        return true;
+    }
+    return false;
+}
 
 void 作図画面::TooMany(const std::string& what, int count, int limit) {
     forms::MsgBox(what + "が" + rt::CStr(count) + "あります。" + rt::CStr(limit) + "までしか扱えません。",
@@ -84,15 +101,23 @@ void 作図画面::Form_Load() {
     径.SetText(rt::CStr(kPlanStart.circleSize));
 }
 
-// The one reading of the setting boxes: the drawings below the screen take these values.
+// The one reading of the setting boxes: the drawings below the screen take these values. A
+// number single precision cannot hold leaves the setting as it was; the drawing tells of it.
 void 作図画面::KeepSettings() {
-    planSettings = {Number(縮尺), Number(文字サイズ), Number(文字位置), Number(径)};
-    sectionSettings = {.tiers = Number(段数),
-                       .sheetHeight = Number(用紙高),
-                       .cellHalfWidth = Number(測点X),
-                       .cellHalfHeight = Number(測点Y),
-                       .plannedHalfWidth = Number(計画幅),
-                       .plannedHalfHeight = Number(計画高)};
+    PlanSettings plan;
+    plan.scale = KeptNumber(縮尺, planSettings.scale, plan.tooLarge);
+    plan.textSize = KeptNumber(文字サイズ, planSettings.textSize, plan.tooLarge);
+    plan.labelOffset = KeptNumber(文字位置, planSettings.labelOffset, plan.tooLarge);
+    plan.circleSize = KeptNumber(径, planSettings.circleSize, plan.tooLarge);
+    planSettings = plan;
+    SectionSettings section;
+    section.tiers = KeptNumber(段数, sectionSettings.tiers, section.tooLarge);
+    section.sheetHeight = KeptNumber(用紙高, sectionSettings.sheetHeight, section.tooLarge);
+    section.cellHalfWidth = KeptNumber(測点X, sectionSettings.cellHalfWidth, section.tooLarge);
+    section.cellHalfHeight = KeptNumber(測点Y, sectionSettings.cellHalfHeight, section.tooLarge);
+    section.plannedHalfWidth = KeptNumber(計画幅, sectionSettings.plannedHalfWidth, section.tooLarge);
+    section.plannedHalfHeight = KeptNumber(計画高, sectionSettings.plannedHalfHeight, section.tooLarge);
+    sectionSettings = section;
     stationListSettings = {.regularStations = 基準チェックボタン.Value() == forms::vbChecked,
                            .interval = 測点間隔.Text()};
 }

@@ -124,9 +124,15 @@ private:
     void WireSectionPage();
     void WirePlanPage();
     void KeepSettings();
+    // Tells of the first box whose number single precision cannot hold; true then.
+    static bool RefuseTooLarge(std::initializer_list<const forms::TextBox*> boxes);
     void ShowCrossSlopeScreen(int mode);
-    // A box read as the number its text begins with (0 when it begins with none).
+    // A box read as the number its text begins with (0 when it begins with none), full-width
+    // digits included.
     static double Number(const forms::TextBox& box);
+    // The box's number, or `kept` while single precision cannot hold it; the box's text then
+    // goes to `tooLarge` unless another is there already.
+    static double KeptNumber(const forms::TextBox& box, double kept, std::string& tooLarge);
     // Tells that `count` of `what` are more than the tables hold.
     static void TooMany(const std::string& what, int count, int limit);
     forms::Label& Legend(forms::Container& on, const std::string& text, int left, int top, int width);

@@ -2,6 +2,7 @@
 // station coordinates sent to the workbook and the screens that draw along the plan.
 #include "vantor/drawing/作図画面.h"
 
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/station_plot.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
@@ -148,7 +149,7 @@ void 作図画面::測点プロット_Click() {
         forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
         return;
     }
-    if (!ReadyToPlotStation()) return;
+    if (!ReadyToPlotStation() || RefuseTooLarge({&測点})) return;
     const double station = Number(測点);
     cad_channel::RunDrawing([station] { PlotStation(station); });
 }

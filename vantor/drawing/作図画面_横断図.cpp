@@ -3,6 +3,7 @@
 #include "vantor/drawing/作図画面.h"
 
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/参考図.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -106,8 +107,9 @@ void 作図画面::LayOutSectionPage() {
 
 void 作図画面::用紙高_Change() {
     const double sectionHeight = Number(測点Y);
-    if (sectionHeight == 0) return;
-    段数.SetText(rt::CStr(std::floor(Number(用紙高) / (2 * sectionHeight))));
+    const double tiers = std::floor(Number(用紙高) / (2 * sectionHeight));
+    if (sectionHeight == 0 || !rt::FitsSingle(tiers)) return;
+    段数.SetText(rt::CStr(tiers));
 }
 
 void 作図画面::ShowCrossSlopeScreen(int mode) {
@@ -127,12 +129,14 @@ void 作図画面::横断図データー設定画面表示ボタン_Click() {
         TooMany("測点", n, kMaxSectionStations);
         return;
     }
+    if (RefuseTooLarge({&左幅, &左勾配, &右幅, &右勾配})) return;
+    // The texts are kept as typed, with full-width digits as ASCII ones: the drawing reads them.
     for (int station = 1; station <= n; ++station) {
         yokosakuzudata(station, sakuzu_col::kStationText) = rt::CStr(tatedata(station, tate_col::kStation));
-        yokosakuzudata(station, sakuzu_col::kLeftStandardWidth) = 左幅.Text();
-        yokosakuzudata(station, sakuzu_col::kLeftStandardSlope) = 左勾配.Text();
-        yokosakuzudata(station, sakuzu_col::kRightStandardWidth) = 右幅.Text();
-        yokosakuzudata(station, sakuzu_col::kRightStandardSlope) = 右勾配.Text();
+        yokosakuzudata(station, sakuzu_col::kLeftStandardWidth) = rt::HalfWidthDigits(左幅.Text());
+        yokosakuzudata(station, sakuzu_col::kLeftStandardSlope) = rt::HalfWidthDigits(左勾配.Text());
+        yokosakuzudata(station, sakuzu_col::kRightStandardWidth) = rt::HalfWidthDigits(右幅.Text());
+        yokosakuzudata(station, sakuzu_col::kRightStandardSlope) = rt::HalfWidthDigits(右勾配.Text());
     }
     // A screen already open shows the values just set, which its 作図 and 転送 use.
     if (forms::IsLoaded<横断図作図データー設定画面>()) forms::Get<横断図作図データー設定画面>().FillGrid();

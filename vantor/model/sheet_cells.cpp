@@ -1,6 +1,7 @@
 #include "vantor/model/sheet_cells.h"
 
 #include "platform/runtime/conversion.h"
+#include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/model/bus/bus_table.h"
@@ -114,6 +115,32 @@ void Put(const xl::Worksheet& sheet, int row, int column, const xl::CellValue& v
 
 void PutNumberOrEmpty(const xl::Worksheet& sheet, int row, int column, float value) {
     Put(sheet, row, column, value == kEmpty ? xl::CellValue("") : xl::CellValue(value));
+}
+
+void CellBatch::Put(int row, int column, const xl::CellValue& value) { cells_.push_back({row, column, value}); }
+
+void CellBatch::PutNumberOrEmpty(int row, int column, float value) {
+    Put(row, column, value == kEmpty ? xl::CellValue("") : xl::CellValue(value));
+}
+
+void CellBatch::Check(const xl::Worksheet& sheet) const {
+    constexpr int kLongestText = 32767;
+    for (const Cell& cell : cells_) {
+        const xl::ValueKind kind = cell.value.Kind();
+        const bool number = kind == xl::ValueKind::Single || kind == xl::ValueKind::Double;
+        if (number && !std::isfinite(cell.value.Double()))
+            throw rt::Error(rt::errApplication,
+                            sheet_messages::NotWritten(sheet.Name(), CellAddress(cell.row, cell.column),
+                                                       cell.value.Text() + " は数値として入れられません"));
+        if (kind == xl::ValueKind::Text && rt::Len(cell.value.Text()) > kLongestText)
+            throw rt::Error(
+                rt::errApplication,
+                sheet_messages::NotWritten(sheet.Name(), CellAddress(cell.row, cell.column), "文字列が長すぎます"));
+    }
+}
+
+void CellBatch::WriteTo(const xl::Worksheet& sheet) const {
+    for (const Cell& cell : cells_) sheet_cells::Put(sheet, cell.row, cell.column, cell.value);
 }
 
 void SelectAndClear(xl::Worksheet& sheet, std::string_view address) {

@@ -45,6 +45,26 @@ double StrictNumber(const xl::Worksheet& sheet, int row, int column);
 void Put(const xl::Worksheet& sheet, int row, int column, const xl::CellValue& value);
 // A table value as a single-precision number; the empty marker 99999 as an empty cell.
 void PutNumberOrEmpty(const xl::Worksheet& sheet, int row, int column, float value);
+// The cells a writer puts, worked out in full before it clears anything: a value no sheet can
+// hold then stops the writer with the sheet as it was.
+class CellBatch {
+public:
+    void Put(int row, int column, const xl::CellValue& value);
+    // A table value as a single-precision number; the empty marker 99999 as an empty cell.
+    void PutNumberOrEmpty(int row, int column, float value);
+    // Raises 1004 naming the sheet and the cell of the first value no sheet can hold: a number
+    // that is not finite or a text longer than a cell takes.
+    void Check(const xl::Worksheet& sheet) const;
+    // Puts every cell in the order given.
+    void WriteTo(const xl::Worksheet& sheet) const;
+
+private:
+    struct Cell {
+        int row, column;
+        xl::CellValue value;
+    };
+    std::vector<Cell> cells_;
+};
 // Makes the sheet the active one and clears the values of `address` (the whole sheet when
 // empty), keeping the formatting: how every writer begins.
 void SelectAndClear(xl::Worksheet& sheet, std::string_view address = {});

@@ -62,13 +62,15 @@ void ComputeSide(const Side& side, int n, bool plannedHeights) {
     }
     for (int r = 1; r <= n; ++r) side.result(r) = FourDecimalSlope(side.result(r));
     for (int r = 1; r <= n; ++r) {
-        const double drop =
-            std::floor(double(yokodata(r, side.widthColumn)) * 1000 * 0.01 * side.result(r) + 0.5) / 1000;
         yokodata(r, side.slopeColumn) = side.result(r);
-        yokodata(r, side.shoulderColumn) =
-            plannedHeights && yokodata(r, yoko_col::kPlannedHeight) != kEmpty
-                ? static_cast<float>(double(yokodata(r, yoko_col::kPlannedHeight)) - drop)
-                : kEmpty;
+        // A row without a width or without a planned height has no shoulder height.
+        const float width = yokodata(r, side.widthColumn), planned = yokodata(r, yoko_col::kPlannedHeight);
+        if (!plannedHeights || width == kEmpty || planned == kEmpty) {
+            yokodata(r, side.shoulderColumn) = kEmpty;
+            continue;
+        }
+        const double drop = std::floor(double(width) * 1000 * 0.01 * side.result(r) + 0.5) / 1000;
+        yokodata(r, side.shoulderColumn) = static_cast<float>(double(planned) - drop);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
@@ -87,6 +88,10 @@ bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase) {
         return false;
     }
     const SectionSettings settings = sectionSettings;
+    if (!settings.tooLarge.empty()) {
+        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+        return false;
+    }
     float drawnAt = drawnH;
     if (!cad_channel::RunDrawing([&] { drawnAt = sakuzukeikakublock(s, settings, drawnH, erase); })) return false;
     drawnH = drawnAt;

@@ -3,6 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/channel/label_text.h"
 #include "vantor/model/bus/drawing_tables.h"
@@ -119,6 +120,10 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
 } // namespace
 
 bool sakuzuyoko(const SectionSettings& settings) {
+    if (!settings.tooLarge.empty()) {
+        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+        return false;
+    }
     const std::optional<int> tiers = TierCount(settings.tiers);
     if (!tiers) {
         forms::MsgBox("段数を入力してください。", forms::vbOKOnly);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/plan/作図選択画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
@@ -140,7 +141,13 @@ void 横断勾配入力画面::Text1_LostFocus() {
     if (row > sokutensuu) row = sokutensuu;
     if (row < 1) return;
     const std::string text = Text1.Text();
-    double value = rt::Val(text);
+    double value = rt::TypedVal(text);
+    if (!rt::FitsSingle(value)) {
+        // The table holds single precision: the cell keeps what it had.
+        keisanyokokoubai();
+        forms::MsgBox(rt::TooLargeToEnter(text), forms::vbExclamation);
+        return;
+    }
     // A curve point's name stands for its chainage in the station column only.
     if (column == kStationColumn && !text.empty() && (text[0] == 'B' || text[0] == 'E')) {
         if (!CurvePointChainage(text, value)) {
@@ -158,8 +165,14 @@ void 横断勾配入力画面::Text1_LostFocus() {
 // are skipped, and a box left blank gives 0.
 void 横断勾配入力画面::幅員ボタン_Click(int index) {
     if (index == 0) {
-        const float right = static_cast<float>(rt::Val(rt::Trim(幅(0).Text())));
-        const float left = static_cast<float>(rt::Val(rt::Trim(幅(1).Text())));
+        const double typed[2] = {rt::TypedVal(rt::Trim(幅(0).Text())), rt::TypedVal(rt::Trim(幅(1).Text()))};
+        for (int box = 0; box < 2; ++box) {
+            if (rt::FitsSingle(typed[box])) continue;
+            // The widths stay as they were, and the boxes stay open for another number.
+            forms::MsgBox(rt::TooLargeToEnter(rt::Trim(幅(box).Text())), forms::vbExclamation);
+            return;
+        }
+        const float right = static_cast<float>(typed[0]), left = static_cast<float>(typed[1]);
         for (int i = 1; i <= sokutensuu; ++i) {
             yokodata(i, yoko_col::kRightWidth) = right;
             yokodata(i, yoko_col::kLeftWidth) = left;

@@ -1,6 +1,7 @@
 #include "vantor/sections/横断図作図データー設定画面.h"
 
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/geometry/grid/curve_point_marks.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -141,5 +142,16 @@ void 横断図作図データー設定画面::Text1_LostFocus() {
     if (row > Rows()) row = Rows();
     if (row < 1) return;
     const int column = static_cast<int>(editColumn_);
-    yokosakuzudata(row, column) = グリッド.TextMatrix(row, column);
+    std::string text = グリッド.TextMatrix(row, column);
+    if (column >= sakuzu_col::kLeftStandardWidth) {
+        // Widths and slopes stay texts, with full-width digits as ASCII ones: the drawing reads
+        // them. A number single precision cannot hold is refused and the cell keeps its text.
+        if (!rt::FitsSingle(rt::TypedVal(text))) {
+            グリッド.SetTextMatrix(row, column, yokosakuzudata(row, column));
+            forms::MsgBox(rt::TooLargeToEnter(text), forms::vbExclamation);
+            return;
+        }
+        text = rt::HalfWidthDigits(text);
+    }
+    yokosakuzudata(row, column) = text;
 }

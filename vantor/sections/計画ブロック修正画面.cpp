@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
@@ -175,16 +176,22 @@ void 計画ブロック修正画面::決定ボタン_Click() {
         Tell("修正名にブロック名を入力してください（空白と < > / \\ \" : ; ? * | , = ` は使えません）。");
         return;
     }
-    for (forms::TextBox* box : {&幅員(1), &幅員(3), &勾配(1), &勾配(3)})
-        if (!IsGivenNumberText(box->Text())) {
+    // Full-width digits are taken as ASCII ones, and the texts kept so.
+    for (forms::TextBox* box : {&幅員(1), &幅員(3), &勾配(1), &勾配(3)}) {
+        if (!IsGivenNumberText(rt::HalfWidthDigits(box->Text()))) {
             Tell("幅員と勾配の修正値を数値で入力してください（空欄と 99999 は使えません）。");
             return;
         }
+        if (!rt::FitsSingle(rt::TypedVal(box->Text()))) {
+            Tell(rt::TooLargeToEnter(box->Text()));
+            return;
+        }
+    }
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = ブロック名(1).Text();
-    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = 幅員(1).Text();
-    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = 幅員(3).Text();
-    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = 勾配(1).Text();
-    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = 勾配(3).Text();
+    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = rt::HalfWidthDigits(幅員(1).Text());
+    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::HalfWidthDigits(幅員(3).Text());
+    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = rt::HalfWidthDigits(勾配(1).Text());
+    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::HalfWidthDigits(勾配(3).Text());
 }
 
 // 自動作成: what is drawn about the section, less the existing-ground reference, becomes the

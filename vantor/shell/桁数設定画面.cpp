@@ -1,6 +1,6 @@
 #include "vantor/shell/桁数設定画面.h"
 
-#include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/profile/keisantate.h"
@@ -43,7 +43,7 @@ void 桁数設定画面::ShowSetting() {
 void 桁数設定画面::設定ボタン_Click() {
     // Only the two offered choices: anything else would round heights to a meaningless count.
     const std::string text = 桁コンボ.Text();
-    const double decimals = rt::IsNumeric(text) ? rt::CDbl(text) : 0;
+    const double decimals = rt::IsTypedNumeric(text) ? rt::TypedVal(text) : 0;
     if (decimals != 2 && decimals != 3) {
         forms::MsgBox(std::string(kOnlyTwoOrThree), forms::vbExclamation);
         return;

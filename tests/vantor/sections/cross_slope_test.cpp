@@ -1,5 +1,6 @@
 // Cross-slope interpolation (hand-worked values) and the cross-slope screen's editing.
 #include "../drawing/drawing_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/cross_slope_tables.h"
 #include "vantor/model/bus/document_state.h"
@@ -70,6 +71,19 @@ TEST_F(CrossSlopes, RoundingAndShoulderHeights) {
     yokodata(3, 7) = kEmpty;
     keisanyokokoubai();
     EXPECT_FLOAT_EQ(yokodata(2, 10), 9.95f);
+}
+
+TEST_F(CrossSlopes, ARowWithoutAWidthHasNoShoulderHeight) {
+    Stations({0, 50});
+    yokodata(1, 4) = yokodata(2, 4) = yokodata(1, 7) = yokodata(2, 7) = 2;
+    yokodata(2, 2) = kEmpty; // left width of station 50
+    yokodata(1, 9) = kEmpty; // right width of station 0
+    EXPECT_TRUE(keisanyokokoubai());
+    EXPECT_EQ(yokodata(2, 1), kEmpty);
+    EXPECT_EQ(yokodata(1, 10), kEmpty);
+    EXPECT_FLOAT_EQ(yokodata(1, 1), 9.94f);
+    EXPECT_FLOAT_EQ(yokodata(2, 10), 9.94f);
+    EXPECT_EQ(Screen().グリッド.TextMatrix(2, 0), "");
 }
 
 TEST_F(CrossSlopes, TooFewChangePointsKeepTheRowsOwnSlopeAndAreToldOf) {
@@ -234,6 +248,39 @@ TEST_F(CrossSlopes, BulkWidthsAndTheDrawingButton) {
     EXPECT_FALSE(forms::IsLoaded<横断勾配入力画面>());
     koubaisetteiflg = 0;
     EXPECT_TRUE(Screen().Toolbar1.Buttons("作図").Enabled());
+}
+
+TEST_F(CrossSlopes, TypedNumbersAreReadAsMeantOrRefusedWithTheValueKept) {
+    Stations({0, 20});
+    横断勾配入力画面& s = Screen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        // A cell: the reference slope of station 0.
+        forms::script::Reset();
+        yokodata(1, 4) = 2;
+        s.グリッド.SetRow(1);
+        s.グリッド.SetCol(3);
+        s.グリッド_Click();
+        s.Text1.SetText(c.typed);
+        s.Text1_LostFocus();
+        EXPECT_EQ(yokodata(1, 4), c.stored.value_or(2.0f)) << c.typed;
+        EXPECT_EQ(s.グリッド.TextMatrix(1, 3), rt::CStr(yokodata(1, 4))) << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        // The bulk widths: both boxes, one of them typed.
+        forms::script::Reset();
+        yokodata(1, 2) = yokodata(1, 9) = 3;
+        s.Toolbar1_ButtonClick(s.Toolbar1.Buttons("設定"));
+        s.幅(0).SetText("3");
+        s.幅(1).SetText(c.typed);
+        s.幅員ボタン_Click(0);
+        EXPECT_EQ(yokodata(1, 2), c.stored.value_or(3.0f)) << c.typed;
+        EXPECT_EQ(yokodata(1, 9), 3.0f) << c.typed;
+        EXPECT_EQ(s.窓.Visible(), !c.stored) << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        for (int r = 1; r <= 2; ++r)
+            for (int col = 1; col <= 10; ++col) ASSERT_TRUE(std::isfinite(yokodata(r, col))) << r << "," << col;
+    }
 }
 
 // The boxes start with a full-width blank; a width typed after it, or before one, counts.

@@ -2,6 +2,7 @@
 
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/plan_geometry.h"
 #include "vantor/drawing/plan/sakuzusen.h"
@@ -86,9 +87,17 @@ double TextHeight(const PlanSettings& settings) { return std::nearbyint(settings
 
 std::string PlanSettingsFault(const PlanSettings& settings) {
     const std::string positive = "には０より大きい数値を入力してください。";
+    if (!settings.tooLarge.empty()) return rt::TooLargeToEnter(settings.tooLarge);
     if (!(settings.scale > 0)) return "縮尺" + positive;
     if (!(settings.textSize > 0)) return "文字サイズ" + positive;
-    if (!(settings.circleSize > 0)) return "測点表示円の大きさ" + positive;
+    // The CAD takes the circle's size and the labels' offset as single-precision numbers: a size
+    // that becomes 0 there draws nothing, an offset beyond it places nothing.
+    if (!(settings.circleSize > 0) || !(static_cast<float>(settings.scale * settings.circleSize) > 0))
+        return "測点表示円の大きさ" + positive;
+    if (!rt::FitsSingle(settings.scale * settings.circleSize))
+        return rt::TooLargeToEnter(rt::CStr(settings.circleSize));
+    if (!rt::FitsSingle(settings.scale * settings.labelOffset))
+        return rt::TooLargeToEnter(rt::CStr(settings.labelOffset));
     const double height = TextHeight(settings);
     if (!(height >= 1 && height <= kTextHeightLimit))
         return "文字の高さ（縮尺×文字サイズ＝" + rt::CStr(settings.scale * settings.textSize) + "）は1から" +

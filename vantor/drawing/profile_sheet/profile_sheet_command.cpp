@@ -1,7 +1,7 @@
 #include "vantor/drawing/profile_sheet/profile_sheet_command.h"
 
 #include "platform/forms/msgbox.h"
-#include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/profile_sheet/elevation_scale.h"
@@ -20,6 +20,8 @@
 #include "vantor/model/station_chainage.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace 縦断bus::profile_sheet {
 
@@ -45,7 +47,7 @@ void TakePavement(const SheetRequest& request) {
     hosoufukasa.Fill(0);
     int c = 0;
     for (const PavementLayer& layer : request.pavement)
-        if (layer.checked) hosouatsu(++c) = static_cast<float>(rt::Val(layer.thickness) * 0.01);
+        if (layer.checked) hosouatsu(++c) = static_cast<float>(rt::TypedVal(layer.thickness) * 0.01);
     hosousuu = c;
     for (int k = 1; k <= hosousuu; ++k) hosoufukasa(k) = hosoufukasa(k - 1) + hosouatsu(k);
 }
@@ -85,7 +87,12 @@ void TakeDatum() {
 } // namespace
 
 std::string RequestRefusal(const SheetRequest& request) {
-    if (!(rt::Val(request.SH) > 0) || !(rt::Val(request.SV) > 0))
+    std::vector<const std::string*> typed = {&request.SH, &request.SV, &request.DL};
+    for (const PavementLayer& layer : request.pavement)
+        if (layer.checked) typed.push_back(&layer.thickness);
+    for (const std::string* text : typed)
+        if (!rt::FitsSingle(rt::TypedVal(*text))) return rt::TooLargeToEnter(*text);
+    if (!(rt::TypedVal(request.SH) > 0) || !(rt::TypedVal(request.SV) > 0))
         return "縮尺（Ｘ軸・Ｙ軸）には0より大きい数値を入力してください。";
     if (sokutensuu > kMaxStations)
         return "測点が" + rt::CStr(sokutensuu) + "行あります。縦断図は" + rt::CStr(kMaxStations) +
@@ -99,7 +106,8 @@ std::string RequestRefusal(const SheetRequest& request) {
 
 bool PrepareProfileSheet(const SheetRequest& request) {
     if (const std::string why = RequestRefusal(request); !why.empty()) return Refuse(why);
-    boxes = {rt::Val(request.SH), rt::Val(request.SV), rt::Val(request.DL), request.SH, request.SV};
+    boxes = {rt::TypedVal(request.SH), rt::TypedVal(request.SV), rt::TypedVal(request.DL),
+             rt::HalfWidthDigits(request.SH), rt::HalfWidthDigits(request.SV)};
     sakuzusokutensuu = LastStationRow();
     TakePavement(request);
     if (!ComputeProfile()) return false;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
@@ -160,7 +161,8 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval, Sta
     double interval = 0;
     double regular = 0;
     if (regularStations) {
-        interval = rt::Val(stationInterval);
+        interval = rt::TypedVal(stationInterval);
+        if (!rt::FitsSingle(interval)) return Refuse(rt::TooLargeToEnter(stationInterval));
         if (!(interval > 0)) return Refuse("測点間隔には正の数を入力してください");
         regular = std::floor(iptsuikakyori(ipsuu + 1) * 0.001 / interval);
     }

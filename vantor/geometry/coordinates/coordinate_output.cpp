@@ -58,45 +58,54 @@ xl::CellValue NumberOrText(const std::string& text) {
 
 void WriteReferencePoints(const xl::Worksheet& sheet, const std::vector<ReferenceRow>& rows) {
     const int capacity = decltype(zahyoudata)::UBound(1);
-    ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
     const int count = std::min(capacity, static_cast<int>(rows.size()));
+    CellBatch cells;
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < 4; ++c)
-            if (rows[r][c]) Put(sheet, kReferenceRow + r, kReferenceColumn + c, *rows[r][c]);
+            if (rows[r][c]) cells.Put(kReferenceRow + r, kReferenceColumn + c, *rows[r][c]);
+    cells.Check(sheet);
+    ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
+    cells.WriteTo(sheet);
 }
 
 void WritePointList(const xl::Worksheet& sheet, const std::string& name, const std::vector<ConvertedRow>& rows) {
+    CellBatch cells;
+    for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
+        cells.Put(kHeaderRow + n, 1, n);
+        cells.Put(kHeaderRow + n, 2, NumberOrText(rows[n - 1].siteY));
+        cells.Put(kHeaderRow + n, 3, NumberOrText(rows[n - 1].siteX));
+    }
+    cells.Check(sheet);
     BeginList(sheet, name);
     Headers(sheet, kHeaderRow, 1, {"番号", "Ｘ座標", "Ｙ座標", "（測量座標値）"});
-    for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
-        Put(sheet, kHeaderRow + n, 1, n);
-        Put(sheet, kHeaderRow + n, 2, NumberOrText(rows[n - 1].siteY));
-        Put(sheet, kHeaderRow + n, 3, NumberOrText(rows[n - 1].siteX));
-    }
+    cells.WriteTo(sheet);
 }
 
 void WriteRoadEdgeTable(const xl::Worksheet& sheet, const std::string& name, const SiteTransform& transform) {
-    BeginList(sheet, name);
-    Headers(sheet, kHeaderRow, 1,
-            {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩", "Ｘ座標",
-             "Ｙ座標", "Ｚ座標"});
-    Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
+    CellBatch cells;
     // One point in millimetres to the site: y under "Ｘ座標", x under "Ｙ座標", then z.
     const auto putPoint = [&](int row, int column, float x, float y, float z) {
         if (x == kEmpty) return; // an edge the model left out
         const SitePoint site = ToSite(transform, x / 1000.0, y / 1000.0);
-        Put(sheet, row, column, site.y);
-        Put(sheet, row, column + 1, site.x);
-        Put(sheet, row, column + 2, static_cast<float>(z / 1000.0));
+        cells.Put(row, column, site.y);
+        cells.Put(row, column + 1, site.x);
+        cells.Put(row, column + 2, static_cast<float>(z / 1000.0));
     };
     for (int i = 1; i <= d3sokutensuu; ++i) {
         const int row = kHeaderRow + i;
-        Put(sheet, row, 1, tatedata(i, tate_col::kStation));
+        cells.Put(row, 1, tatedata(i, tate_col::kStation));
         putPoint(row, 2, d3chuushin(i, 0, chuushin_col::kX), d3chuushin(i, 0, chuushin_col::kY),
                  d3chuushin(i, 0, chuushin_col::kZ));
         putPoint(row, 6, d3hidarix(i, 0), d3hidariy(i, 0), d3hidariz(i, 0));
         putPoint(row, 10, d3migix(i, 0), d3migiy(i, 0), d3migiz(i, 0));
     }
+    cells.Check(sheet);
+    BeginList(sheet, name);
+    Headers(sheet, kHeaderRow, 1,
+            {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩", "Ｘ座標",
+             "Ｙ座標", "Ｚ座標"});
+    Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
+    cells.WriteTo(sheet);
 }
 
 } // namespace 縦断bus::coordinates

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/cad_axis_transform.h"
@@ -57,7 +58,19 @@ bool Filled(const forms::FlexGrid& grid, int row, int column) {
     return !rt::Trim(grid.TextMatrix(row, column)).empty();
 }
 
-double Number(const forms::FlexGrid& grid, int row, int column) { return rt::Val(grid.TextMatrix(row, column)); }
+double Number(const forms::FlexGrid& grid, int row, int column) { return rt::TypedVal(grid.TextMatrix(row, column)); }
+
+// Tells of the first filled cell of columns first .. last whose number single precision
+// cannot hold; true then, and nothing is to be taken from the grid.
+bool RefuseTooLarge(const forms::FlexGrid& grid, int firstColumn, int lastColumn) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            if (!Filled(grid, r, c) || rt::FitsSingle(Number(grid, r, c))) continue;
+            forms::MsgBox(rt::TooLargeToEnter(grid.TextMatrix(r, c)), forms::vbExclamation);
+            return true;
+        }
+    return false;
+}
 
 // A reference row as the workbook would take it: each filled cell's number.
 ReferenceRow RowOf(const forms::FlexGrid& grid, int row) {
@@ -259,6 +272,7 @@ std::vector<ReferencePoint> 座標変換::CompleteReferencePoints() const {
 
 // All complete rows, wherever they stand. A fit that fails keeps the previous one whole.
 void 座標変換::解放_Click() {
+    if (RefuseTooLarge(グリッド, 1, 4)) return;
     const std::vector<ReferencePoint> points = CompleteReferencePoints();
     const FitOutcome outcome = FitReferencePoints(points);
     if (!outcome.solved) {
@@ -353,6 +367,7 @@ void 座標変換::変換種類_Click(int index) {
 // Every row of the point grid with both drawing coordinates, however many; rows missing one
 // are passed over and their site cells emptied.
 void 座標変換::現地座標ボタン_Click() {
+    if (RefuseTooLarge(マス, 1, 2)) return;
     const SiteTransform transform = Transform();
     convertedRows_.clear();
     for (int r = 1; r < masugyousuu && r < マス.Rows(); ++r) {
@@ -400,6 +415,7 @@ void 座標変換::転送ボタン_Click() {
         forms::MsgBox(kNoModel, forms::vbExclamation);
         return;
     }
+    if (RefuseTooLarge(グリッド, 1, 4)) return;
     xlbook->Parent()->Windows(1)->SetVisible(true);
     TransferReferencePoints(*sheet);
     if (roadEdges) {

@@ -1,6 +1,6 @@
 #include "vantor/geometry/graph/目盛設定画面.h"
 
-#include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/geometry/graph/keisangurafu.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_graph_tables.h"
@@ -63,7 +63,7 @@ void 目盛設定画面::x表示_Click(int index) { xhyouji = index == 0 ? 'v' :
 void 目盛設定画面::Y表示_Click(int index) { yhyouji = index == 0 ? 'v' : 's'; }
 
 void 目盛設定画面::設定ボタン_Click() {
-    const double x = rt::Val(x間隔.Text()), y = rt::Val(Y間隔.Text());
+    const double x = rt::TypedVal(x間隔.Text()), y = rt::TypedVal(Y間隔.Text());
     std::string refusal = memorikyohi(x, memorixmin, memorixmax);
     if (refusal.empty()) refusal = memorikyohi(y, memoriymin, memoriymax);
     if (!refusal.empty()) {

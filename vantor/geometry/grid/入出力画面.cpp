@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/profile/keikoku.h"
 #include "vantor/geometry/profile/keisantate.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 using namespace 縦断bus;
@@ -31,15 +31,13 @@ bool MarkedChainage(const std::string& text, float& chainage) {
 }
 
 // What a typed cell text stores: blank is empty, a mark left as it stands is its chainage,
-// anything else the number it begins with (0 when none).
+// anything else the number it begins with, full-width digits included (0 when none).
 double StoredValue(const std::string& text) {
     if (rt::Trim(text).empty()) return kEmpty;
     float chainage = 0;
     if (MarkedChainage(text, chainage)) return chainage;
-    return rt::Val(text);
+    return rt::TypedVal(text);
 }
-
-bool FitsTheTable(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 // Whether the profile computation kept every planned height, difference and gradient finite.
 bool ComputedValuesFit() {
@@ -110,9 +108,9 @@ void 入出力画面::Text1_LostFocus() {
         // The editor still lying over the cell shows the value kept, not the refused text.
         if (Text1.Visible() && グリッド.Row() == row && グリッド.Col() == column)
             Text1.SetText(グリッド.TextMatrix(row, column));
-        forms::MsgBox("「" + typed + "」は大きすぎるため入力できません。", forms::vbExclamation);
+        forms::MsgBox(rt::TooLargeToEnter(typed), forms::vbExclamation);
     };
-    if (!FitsTheTable(value)) {
+    if (!rt::FitsSingle(value)) {
         // The table holds single precision: the cell keeps what it had.
         refuseAsTooLarge();
         return;
@@ -171,6 +169,28 @@ void 入出力画面::ReturnEditorToStoredCell() {
     // The value as stored, not the grid's text; an empty cell shows empty, as the grid does.
     グリッド.SetText(GridCellText(tatedata(keikokugyou, keikokuretsu + 1)));
     editor_.Open(true);
+}
+
+namespace {
+
+// Where row `row` is after rows from `from` on moved `by`; 0 for the deleted row itself.
+int MovedRow(int row, int from, int by) {
+    if (row < from) return row;
+    if (by < 0 && row == from) return 0;
+    return row + by;
+}
+
+} // namespace
+
+void 入出力画面::RowsMoved(int from, int by) {
+    keikokugyou = static_cast<short>(MovedRow(keikokugyou, from, by));
+    // The edit check looks at the edited row; when that row went, at the row now in its place.
+    const int edited = MovedRow(henshuugyou, from, by);
+    henshuugyou = edited > 0 ? edited : std::min(from, sokutensuu);
+    kakuninkyokusen();
+    if (keikokuflg != 1) keisantate();
+    hyoujitate();
+    if (keikokuflg == 1) ShowWarning();
 }
 
 void 入出力画面::ShowWarning() {

@@ -20,6 +20,10 @@ public:
     void GridRefilled();
     // OK on the warning screen: the editor goes back to the cell stored last.
     void ReturnEditorToStoredCell();
+    // Station rows from `from` on have moved `by` rows (+1 after an insertion, -1 after a
+    // deletion of row `from`): the rows the editor and the warning refer to move with them, the
+    // stored row is forgotten when it went, and the profile is checked and computed again.
+    void RowsMoved(int from, int by);
 
 private:
     void Form_Load() override;

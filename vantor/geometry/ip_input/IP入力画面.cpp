@@ -1,6 +1,6 @@
 #include "vantor/geometry/ip_input/IP入力画面.h"
 
-#include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/drawing/AutoCad設定画面.h"
 #include "vantor/drawing/作図画面.h"
@@ -136,7 +136,7 @@ void IP入力画面::Text1_LostFocus() {
     for (int c = 0; c < 3; ++c) {
         const std::string text = グリッド.TextMatrix(r, c);
         if (c == 2 && text.empty()) continue;
-        const std::optional<float> value = Millimetres(rt::Val(text));
+        const std::optional<float> value = Millimetres(rt::TypedVal(text));
         if (!value) return TellTooLarge(r, c);
         values[c] = *value;
     }
@@ -169,6 +169,8 @@ void IP入力画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
         const auto points = GridPoints();
         if (!points) return;
         StorePoints(*points);
+        // The table now holds these points: the count follows them, as after 完了.
+        ipsuu = gyousuu - 2;
         if (!WriteIpPoints(gyousuu)) return;
         xlbook->Application()->SetVisible(true);
     } else if (key == "完了") {
@@ -207,14 +209,14 @@ std::optional<std::vector<IP入力画面::GridPoint>> IP入力画面::GridPoints
         for (int c = 0; c < 3; ++c) {
             const std::string text = グリッド.TextMatrix(r, c);
             if (c == 2 && text.empty()) continue; // no curve at this point
-            if (!rt::IsNumeric(text)) {
+            if (!rt::IsTypedNumeric(text)) {
                 const std::string where = rt::CStr(r) + "行目の" + kColumnNames[c];
                 forms::MsgBox(text.empty() ? where + "がありません。点は1行目から間をあけずに入力してください。"
                                            : where + "「" + text + "」が数値ではありません。",
                               forms::vbExclamation);
                 return std::nullopt;
             }
-            const std::optional<float> value = Millimetres(rt::CDbl(text));
+            const std::optional<float> value = Millimetres(rt::TypedVal(text));
             if (!value) {
                 TellTooLarge(r, c);
                 return std::nullopt;

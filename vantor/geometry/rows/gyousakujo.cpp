@@ -40,7 +40,7 @@ void gyousakujo() {
     screen.Text1.SetText(grid.Text());
     sakujogyou(gyou);
     MarkDocumentChanged();
-    hyoujitate();
+    screen.RowsMoved(gyou, -1);
     if (gyou > sokutensuu) {
         grid.SetRow(sokutensuu);
         grid.SetCol(retsu);

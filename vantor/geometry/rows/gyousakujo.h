@@ -19,9 +19,9 @@ std::string sakujogomoji(int gyou, int retsu);
 // has checked sakujokyohi.
 void sakujogyou(int gyou);
 
-// Deletes the grid's current row and refills the grid;
-// after the last row the grid's current row moves up to the new last row. A refused
-// deletion shows its reason and changes nothing.
+// Deletes the grid's current row, computes the profile of the remaining rows and refills the
+// grid (入出力画面::RowsMoved); after the last row the grid's current row moves up to the new
+// last row. A refused deletion shows its reason and changes nothing.
 void gyousakujo();
 
 } // namespace 縦断bus

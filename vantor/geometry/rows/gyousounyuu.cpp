@@ -1,7 +1,6 @@
 #include "vantor/geometry/rows/gyousounyuu.h"
 
 #include "platform/forms/msgbox.h"
-#include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/rows/gyouidou.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -32,7 +31,7 @@ void gyousounyuu() {
     MarkDocumentChanged();
     screen.グリッド.SetText("");
     screen.Text1.SetText("");
-    hyoujitate();
+    screen.RowsMoved(gyou, 1);
 }
 
 } // namespace 縦断bus

@@ -14,8 +14,8 @@ std::string sounyuukyohi(int gyou);
 // table and counts it in sokutensuu. The caller has checked sounyuukyohi.
 void sounyuugyou(int gyou);
 
-// Inserts a row before the grid's current row and refills the
-// grid; a refused insertion shows its reason and changes nothing.
+// Inserts a row before the grid's current row, computes the profile again and refills the
+// grid (入出力画面::RowsMoved); a refused insertion shows its reason and changes nothing.
 void gyousounyuu();
 
 } // namespace 縦断bus

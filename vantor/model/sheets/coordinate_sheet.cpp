@@ -49,13 +49,16 @@ bool WriteStationCoordinates(xl::Worksheet& sheet) {
                       forms::vbExclamation);
         return false;
     }
-    SelectAndClear(sheet, "B" + rt::CStr(kFirstRow) + ":D" + rt::CStr(kLastStationRow));
+    CellBatch cells;
     for (int station = 1; station <= n; ++station) {
         const int row = kFirstRow + station - 1;
-        Put(sheet, row, kStationColumn, tatedata(station, tate_col::kStation));
-        Put(sheet, row, kStationColumn + 1, static_cast<float>(sokutenx(station) / 1000.0));
-        Put(sheet, row, kStationColumn + 2, static_cast<float>(sokuteny(station) / 1000.0));
+        cells.Put(row, kStationColumn, tatedata(station, tate_col::kStation));
+        cells.Put(row, kStationColumn + 1, static_cast<float>(sokutenx(station) / 1000.0));
+        cells.Put(row, kStationColumn + 2, static_cast<float>(sokuteny(station) / 1000.0));
     }
+    cells.Check(sheet);
+    SelectAndClear(sheet, "B" + rt::CStr(kFirstRow) + ":D" + rt::CStr(kLastStationRow));
+    cells.WriteTo(sheet);
     sheet.Select();
     return true;
 }

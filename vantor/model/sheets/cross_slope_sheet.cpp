@@ -96,18 +96,26 @@ void yomikomiyokomei() {
 void tensouyoko() {
     Sheet sheet = DocumentSheet(kCrossSlopeSheet);
     if (!sheet) return;
-    // The title rows and the rows of the stations read and held; rows below them stay.
-    SelectAndClear(*sheet, "A1:" + CellAddress(LastStationRow(std::max(sokutensuu, stationRowsRead)), kLastColumn));
-    LayOut(*sheet, kLayout);
+    CellBatch cells;
     for (int station = 1; station <= sokutensuu; ++station) {
         int row = station + kFirstRow - 1;
         for (int column = 1; column <= kNumberColumns; ++column)
-            PutNumberOrEmpty(*sheet, row, column, yokodata(station, column));
-        // Stations past the text table's bound have no texts to write.
+            cells.PutNumberOrEmpty(row, column, yokodata(station, column));
         if (station > kTextStations) continue;
         for (int column = 1; column <= kTextColumns; ++column)
-            Put(*sheet, row, column + kFirstTextColumn - 1, yokosakuzudata(station, column));
+            cells.Put(row, column + kFirstTextColumn - 1, yokosakuzudata(station, column));
     }
+    cells.Check(*sheet);
+    // The title rows and the rows of the stations read and held; rows below them stay. The
+    // texts of stations past the text table's bound were never read: they stay too.
+    const int lastRow = LastStationRow(std::max(sokutensuu, stationRowsRead));
+    SelectAndClear(*sheet, "A1:" + CellAddress(lastRow, kNumberColumns));
+    sheet
+        ->Range(CellAddress(1, kFirstTextColumn) + ":" +
+                CellAddress(std::min(lastRow, kFirstRow - 1 + kTextStations), kLastColumn))
+        ->ClearContents();
+    LayOut(*sheet, kLayout);
+    cells.WriteTo(*sheet);
 }
 
 void utsushiyoko() {

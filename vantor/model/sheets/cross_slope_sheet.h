@@ -16,7 +16,8 @@ void yomikomiyoko();
 // yokosakuzudata columns 1-6 of the stations the text table holds, as the cells' texts.
 void yomikomiyokomei();
 // Rewrites the stations' rows (and any read before) from yokodata and yokosakuzudata; rows
-// below them stay.
+// below them, and the texts of stations past the text table's 200, stay. A value no sheet can
+// hold raises 1004 naming the cell before anything is cleared.
 void tensouyoko();
 // Copies station and planned height of the profile into yokodata columns 5 and 6.
 void utsushiyoko();

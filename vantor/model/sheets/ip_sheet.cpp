@@ -53,14 +53,22 @@ void TellPointsNotRead(const xl::Worksheet& sheet) {
 }
 
 // Number, X, Y and radius (empty for none) of one point in its row.
-void PutPoint(xl::Worksheet& sheet, int point) {
+void PutPoint(CellBatch& cells, int point) {
     const int row = point + kFirstRow;
-    Put(sheet, row, 1, point + 1);
-    Put(sheet, row, 2, static_cast<float>(ipx(point) / kMillimetresPerMetre));
-    Put(sheet, row, 3, static_cast<float>(ipy(point) / kMillimetresPerMetre));
+    cells.Put(row, 1, point + 1);
+    cells.Put(row, 2, static_cast<float>(ipx(point) / kMillimetresPerMetre));
+    cells.Put(row, 3, static_cast<float>(ipy(point) / kMillimetresPerMetre));
     const float radius = iphankei(point);
-    Put(sheet, row, 5,
-        radius == 0 ? xl::CellValue("") : xl::CellValue(static_cast<float>(radius / kMillimetresPerMetre)));
+    cells.Put(row, 5,
+              radius == 0 ? xl::CellValue("") : xl::CellValue(static_cast<float>(radius / kMillimetresPerMetre)));
+}
+
+// The cells of points 0 .. count - 1, checked against the sheet before anything is cleared.
+CellBatch PointCells(const xl::Worksheet& sheet, int count) {
+    CellBatch cells;
+    for (int point = 0; point < count; ++point) PutPoint(cells, point);
+    cells.Check(sheet);
+    return cells;
 }
 
 } // namespace
@@ -93,23 +101,25 @@ void yomikomiip() {
 bool WriteIpSheet() {
     Sheet sheet = DocumentSheet(kIpSheet);
     if (!sheet) return false;
+    const CellBatch cells = PointCells(*sheet, ipsuu + 2);
     // The rows of the points the table holds; points below them were never read and stay.
     SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kLastColumn));
     for (int row : RowsWithValuesBelow(*sheet, kLastRow, 2, 2))
         if (IsTotalLengthRow(*sheet, row))
             sheet->Range(CellAddress(row, 2) + ":" + CellAddress(row, 3))->ClearContents();
     LayOut(*sheet, kLayout);
-    for (int point = 0; point <= ipsuu + 1; ++point) PutPoint(*sheet, point);
+    cells.WriteTo(*sheet);
     return true;
 }
 
 bool WriteIpPoints(int count) {
     Sheet sheet = DocumentSheet(kIpSheet);
     if (!sheet) return false;
+    const CellBatch cells = PointCells(*sheet, count);
     const int firstEmptied = kFirstRow + count;
     if (firstEmptied <= kLastRow)
         sheet->Range(CellAddress(firstEmptied, 1) + ":" + CellAddress(kLastRow, kLastColumn))->ClearContents();
-    for (int point = 0; point < count; ++point) PutPoint(*sheet, point);
+    cells.WriteTo(*sheet);
     return true;
 }
 

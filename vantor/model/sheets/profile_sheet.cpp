@@ -72,11 +72,10 @@ bool tensoutate() {
     if (!sheet) return false;
     // The writer owns columns A-H of the rows the table holds; the user's remarks in column I,
     // and stations below those rows, which were never read, are kept.
-    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, 8));
-    LayOut(*sheet, kLayout);
+    CellBatch cells;
     for (int station = 1; station <= sokutensuu; ++station) {
         int row = station + kFirstRow - 1;
-        for (int column = 1; column <= 5; ++column) PutNumberOrEmpty(*sheet, row, column, tatedata(station, column));
+        for (int column = 1; column <= 5; ++column) cells.PutNumberOrEmpty(row, column, tatedata(station, column));
         // Column 6 is planned minus ground: below 0 a cut (F), else a fill (G). Without a
         // ground or planned height it means nothing and both cells stay empty.
         float difference = tatedata(station, tate_col::kPlannedMinusGround);
@@ -84,10 +83,14 @@ bool tensoutate() {
                      tatedata(station, tate_col::kPlannedHeight) != kEmpty;
         float magnitude = known ? std::fabs(difference) : kEmpty;
         int filled = difference < 0 ? 6 : 7;
-        PutNumberOrEmpty(*sheet, row, filled, magnitude);
-        Put(*sheet, row, filled == 6 ? 7 : 6, "");
-        PutNumberOrEmpty(*sheet, row, 8, tatedata(station, tate_col::kGradient));
+        cells.PutNumberOrEmpty(row, filled, magnitude);
+        cells.Put(row, filled == 6 ? 7 : 6, "");
+        cells.PutNumberOrEmpty(row, 8, tatedata(station, tate_col::kGradient));
     }
+    cells.Check(*sheet);
+    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, 8));
+    LayOut(*sheet, kLayout);
+    cells.WriteTo(*sheet);
     return true;
 }
 

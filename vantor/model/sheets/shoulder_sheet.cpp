@@ -82,14 +82,16 @@ void tensourokata() {
     Sheet sheet = DocumentSheet(kShoulderSheet);
     if (!sheet) return;
     // Every row the table can hold, so that no row of an earlier, longer list stays.
-    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kColumns));
-    sheet->Select();
-    LayOut(*sheet, kLayout);
+    CellBatch cells;
     for (int station = 1; station <= sokutensuu; ++station)
         for (int column = 1; column <= kColumns; ++column)
-            PutNumberOrEmpty(*sheet, station + kFirstRow - 1, column,
-                             column == kStationColumn ? tatedata(station, tate_col::kStation)
-                                                      : rokatadata(station, column));
+            cells.PutNumberOrEmpty(station + kFirstRow - 1, column,
+                                   column == kStationColumn ? tatedata(station, tate_col::kStation)
+                                                            : rokatadata(station, column));
+    cells.Check(*sheet);
+    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kColumns));
+    LayOut(*sheet, kLayout);
+    cells.WriteTo(*sheet);
 }
 
 } // namespace 縦断bus

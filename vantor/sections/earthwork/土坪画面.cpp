@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/earthwork_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
@@ -201,11 +202,21 @@ void 土坪画面::ShowAreas(int station) {
 }
 
 // The boxes go back into the station they were filled for, whichever station is current now.
-void 土坪画面::StoreAreas() {
-    if (boxStation_ < 1) return;
-    kiridomenseki(boxStation_) = static_cast<float>(rt::Val(土坪text(0).Text()));
-    moridomenseki(boxStation_) = static_cast<float>(rt::Val(土坪text(1).Text()));
-    umemodoshimenseki(boxStation_) = static_cast<float>(rt::Val(土坪text(2).Text()));
+// An area single precision cannot hold is told, and the boxes show the areas kept.
+bool 土坪画面::StoreAreas() {
+    if (boxStation_ < 1) return true;
+    double areas[3];
+    for (int box = 0; box < 3; ++box) {
+        areas[box] = rt::TypedVal(土坪text(box).Text());
+        if (rt::FitsSingle(areas[box])) continue;
+        forms::MsgBox(rt::TooLargeToEnter(土坪text(box).Text()), forms::vbExclamation);
+        ShowAreas(boxStation_);
+        return false;
+    }
+    kiridomenseki(boxStation_) = static_cast<float>(areas[0]);
+    moridomenseki(boxStation_) = static_cast<float>(areas[1]);
+    umemodoshimenseki(boxStation_) = static_cast<float>(areas[2]);
+    return true;
 }
 
 void 土坪画面::ShowStation(int station) {
@@ -218,7 +229,7 @@ void 土坪画面::ShowStation(int station) {
 }
 
 void 土坪画面::移動ボタン_Click(int index) {
-    StoreAreas();
+    if (!StoreAreas()) return;
     int station = std::clamp(danmenbangou, 1, std::max(1, LastStation()));
     if (index == 0 && station > 1) --station;
     if (index == 1) {
@@ -229,7 +240,7 @@ void 土坪画面::移動ボタン_Click(int index) {
 }
 
 void 土坪画面::戻るボタン_Click() {
-    StoreAreas();
+    if (!StoreAreas()) return;
     forms::Get<面積計算選択画面>().Show();
     Hide();
 }

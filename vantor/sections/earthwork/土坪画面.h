@@ -50,7 +50,7 @@ private:
     void LayOut();
     void ShowStation(int station);
     void ShowAreas(int station);
-    void StoreAreas();
+    bool StoreAreas();
     bool CurrentStationComputable();
     void ShowCurrentStationIfMoved();
     void Redraw();

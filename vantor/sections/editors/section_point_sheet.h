@@ -9,8 +9,9 @@ namespace 縦断bus {
 // no workbook is held (the user is told).
 bool ReadSectionPoints(const SectionPointSet& set);
 // Counts every editable station afresh and writes its counted points, emptying the rows below
-// them, so that a deleted point stays deleted; then shows the spreadsheet. False when no
-// workbook is held (the user is told).
+// them, so that a deleted point stays deleted; then shows the spreadsheet. Points typed below
+// an empty offset are not written: the stations and sides where that happens are named first,
+// and the user may stop. False when no workbook is held (the user is told) or the user stopped.
 bool WriteSectionPoints(const SectionPointSet& set);
 
 } // namespace 縦断bus

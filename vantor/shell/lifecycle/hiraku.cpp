@@ -52,7 +52,7 @@ constexpr ReadStep kReadSteps[] = {
     {"平面線形の計算", keisanip},
     {"現況横断ｼｰﾄの読み込み", yomikomigenkyou},
     {"切盛ﾗｲﾝ入力ｼｰﾄの読み込み", yomikomikirimori},
-    {"座標値ｼｰﾄの読み込み", ReadReferencePoints},
+    {"座標値ｼｰﾄの読み込み", yomikomizahyou},
 };
 
 std::string DefaultFolder() {

@@ -1,7 +1,7 @@
 #include "vantor/shoulder3d/model3d/sakuzu3d.h"
 
 #include "platform/forms/msgbox.h"
-#include "platform/runtime/conversion.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
@@ -94,7 +94,12 @@ bool DrawModelExtras(const Model3dExtras& extras) {
 
 bool sakuzu3d() {
     const 設定3D画面& screen = forms::Get<設定3D画面>();
-    const Model3dSettings settings{rt::Val(screen.DL.Text()), planSettings.scale};
+    const double datum = rt::TypedVal(screen.DL.Text());
+    if (!rt::FitsSingle(datum)) {
+        Tell(rt::TooLargeToEnter(screen.DL.Text()));
+        return false;
+    }
+    const Model3dSettings settings{datum, planSettings.scale};
     Model3dExtras extras;
     extras.allWidths = screen.幅員op(0).Value();
     extras.stationWidths = !extras.allWidths && screen.幅員op(1).Value();

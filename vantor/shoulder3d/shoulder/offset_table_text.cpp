@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 
@@ -61,10 +62,11 @@ Entry Read(const std::string& text, int gridColumn) {
     if (rt::Trim(text).empty()) return {true, 0, {}};
     const bool curvePoint = text[0] == 'B' || text[0] == 'E';
     if (curvePoint && gridColumn == kStationColumn) return CurvePoint(text);
-    if (!BeginsWithNumber(text))
+    const std::string ascii = rt::HalfWidthDigits(text);
+    if (!BeginsWithNumber(ascii))
         return Refused("「" + text + "」は数値ではありません。" +
                        std::string(gridColumn == kStationColumn ? "測点" : "幅") + "を数値（ｍ）で入力してください。");
-    const double value = rt::Val(text);
+    const double value = rt::Val(ascii);
     if (!(std::fabs(value) <= 1e6)) return Refused("「" + text + "」は大きすぎます。");
     return {true, static_cast<float>(value), {}};
 }

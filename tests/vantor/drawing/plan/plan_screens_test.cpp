@@ -2,6 +2,7 @@
 // meets them: what the buttons send, what they refuse, and that a plot leaves the stations
 // and the end of the road as the next plan drawing needs them.
 #include "plan_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/drawing/plan/作図選択画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
@@ -86,6 +87,57 @@ TEST_F(PlanScreens, SizesComeFromTheDrawingScreen) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[2], "0,20000\r"); // 1000 × 20 out along the normal
     EXPECT_EQ(lines[3], "2500\r");
+}
+
+// Every plan box and the station box: a typed number draws as its ASCII digits draw, or is
+// refused with words and nothing sent; nothing that is no finite number reaches the CAD.
+TEST_F(PlanScreens, TypedNumbersDrawAsMeantOrAreRefused) {
+    const auto finite = [](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos) return false;
+        return true;
+    };
+    for (int box = 0; box <= 2; ++box) Choice().作図ボタン(box).SetValue(forms::vbChecked);
+    forms::TextBox* boxes[] = {&Drawing().縮尺, &Drawing().文字サイズ, &Drawing().文字位置, &Drawing().径};
+    const char* starts[] = {"500", "2", "20", "0.2"};
+    for (int b = 0; b < 4; ++b)
+        for (const auto& c : test_support::kTypedNumbers) {
+            const auto draw = [&](const char* text) {
+                for (int other = 0; other < 4; ++other) boxes[other]->SetText(starts[other]);
+                boxes[b]->SetText(text);
+                forms::script::Reset();
+                Choice().作図_Click();
+                return std::make_pair(Sent(), Messages());
+            };
+            const auto [lines, messages] = draw(c.typed);
+            EXPECT_TRUE(finite(lines)) << b << " " << c.typed;
+            if (!c.stored) {
+                EXPECT_TRUE(lines.empty()) << b << " " << c.typed;
+                EXPECT_EQ(messages, std::vector<std::string>{test_support::TooLargeWords(c.typed)}) << b;
+                continue;
+            }
+            EXPECT_EQ(std::make_pair(lines, messages), draw(c.ascii)) << b << " " << c.typed;
+            EXPECT_TRUE(lines.empty() != messages.empty()) << b << " " << c.typed;
+        }
+    // A circle that becomes 0 in the CAD's single precision draws nothing: refused.
+    Drawing().径.SetText("1e-300");
+    forms::script::Reset();
+    Choice().作図_Click();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"測点表示円の大きさには０より大きい数値を入力してください。"});
+
+    Drawing().径.SetText("0.2");
+    Choice().作図_Click();
+    Sent();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        const std::vector<std::string> lines = Plot(c.typed);
+        EXPECT_TRUE(finite(lines)) << c.typed;
+        if (c.stored) EXPECT_EQ(lines, Plot(c.ascii)) << c.typed;
+        else EXPECT_TRUE(lines.empty()) << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
 }
 
 TEST_F(PlanScreens, StationPlotNeedsThePlanSizes) {

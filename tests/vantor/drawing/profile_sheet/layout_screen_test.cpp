@@ -1,5 +1,6 @@
 // The band layout screen: what it shows, what 設定終了 stores, and the sizes it refuses.
 #include "profile_sheet_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/drawing/作図レイアウト画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 
@@ -117,6 +118,28 @@ TEST_F(LayoutScreen, RefusesSizesOutsideOneTo32767AndNegativeBands) {
         EXPECT_EQ(suujisaizu, 4);
         EXPECT_EQ(taitorusaizu, 30);
         box.SetText(kept);
+    }
+}
+
+TEST_F(LayoutScreen, TypedBandHeightsAreReadAsMeantOrRefused) {
+    for (const auto& c : test_support::kTypedNumbers) {
+        作図レイアウト画面& layout = Open();
+        forms::script::Reset();
+        const float before = obitakasa(6);
+        layout.項目幅(4).SetText(c.typed);
+        layout.ボタン_Click();
+        if (c.stored && *c.stored < 0) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{kBandHeightRefusal}) << c.typed;
+        } else if (c.stored) {
+            EXPECT_TRUE(Messages().empty()) << c.typed;
+            EXPECT_EQ(obitakasa(6), *c.stored) << c.typed;
+            continue;
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        }
+        EXPECT_TRUE(Loaded()) << c.typed;
+        EXPECT_EQ(obitakasa(6), before) << c.typed;
+        layout.Unload();
     }
 }
 

@@ -1,6 +1,7 @@
 // What the profile sheet refuses before its first send, with a message and nothing drawn;
 // and the datum it stands on.
 #include "profile_sheet_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "tests/support/program_reset.h"
 #include "vantor/geometry/profile/警告表示画面.h"
 #include "vantor/model/bus/document_state.h"
@@ -100,6 +101,30 @@ TEST_F(SheetRefusals, DatumAndScaleTopFollowTheCurrentBoxAndProfile) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), "LINE -11,-0.5 -11,250 \r"), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "     25.00\r"), sent.end());
     ExpectCadIdleAndClean();
+}
+
+// Scales and the datum typed in full-width digits draw as the ASCII ones; a number beyond
+// single precision is refused with words and nothing is sent.
+TEST_F(SheetRefusals, TypedScalesAndDatumAreReadAsMeantOrRefused) {
+    for (const auto& c : test_support::kTypedNumbers) {
+        if (c.stored && *c.stored <= 0) continue; // no scale; the datum is shown below
+        for (int box = 0; box < 3; ++box) {
+            const auto press = [&](const char* text) {
+                forms::script::Reset();
+                return Press(Screen(box == 0 ? text : "200", box == 1 ? text : "100", box == 2 ? text : "5"));
+            };
+            const auto sent = press(c.typed);
+            if (!c.stored) {
+                EXPECT_TRUE(sent.empty()) << box;
+                EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)}) << box;
+                continue;
+            }
+            EXPECT_FALSE(sent.empty()) << box;
+            EXPECT_EQ(sent, press(c.ascii)) << box;
+        }
+    }
+    const auto sent = Press(Screen("200", "100", "－２．５"));
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "D.L =  -2.50\r"), sent.end());
 }
 
 // A datum so far from the profile that the scale (a tick per metre) would run for kilometres.

@@ -1,5 +1,6 @@
 // The screen's fit, conversions and output to 座標値ｼｰﾄ as the user reaches them.
 #include "coordinate_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/coordinate_tables.h"
@@ -94,6 +95,44 @@ TEST_F(ConversionScreen, FitOfThirtyDegreesShowsTheResultsAndConvertsBack) {
         EXPECT_EQ(screen.マス.TextMatrix(r, 4), expected[r - 1][1]);
     }
     EXPECT_EQ(screen.ConvertedRows(), (std::vector<int>{1, 2, 3}));
+}
+
+// A cell typed in full-width digits fits as its ASCII digits; one beyond single precision is
+// refused with words and the fit and the conversion keep what they had.
+TEST_F(ConversionScreen, TypedNumbersAreReadAsMeantOrRefused) {
+    座標変換& screen = Screen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        const auto fit = [&](const char* text) {
+            forms::script::Reset();
+            TypeTurned(1, 100, 50, 30, 1000, 2000);
+            TypeTurned(2, 180, 90, 30, 1000, 2000);
+            TypeTurned(3, 250, 20, 30, 1000, 2000);
+            screen.グリッド.SetTextMatrix(4, 1, text); // site x of a fourth point
+            screen.グリッド.SetTextMatrix(4, 2, "60");
+            screen.グリッド.SetTextMatrix(4, 3, "1100");
+            screen.グリッド.SetTextMatrix(4, 4, "1900");
+            screen.解放_Click();
+            return std::make_pair(Messages(), screen.Fit() ? screen.Fit()->siteX : 0.0);
+        };
+        if (c.stored) {
+            EXPECT_EQ(fit(c.typed), fit(c.ascii)) << c.typed;
+        } else {
+            const double before = screen.Fit()->siteX;
+            EXPECT_EQ(fit(c.typed).first, std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+            EXPECT_EQ(screen.Fit()->siteX, before);
+        }
+        // The point grid: a drawing X to convert.
+        const auto convert = [&](const char* text) {
+            forms::script::Reset();
+            screen.変換種類(2).SetValue(true);
+            screen.マス.SetTextMatrix(1, 1, text);
+            screen.マス.SetTextMatrix(1, 2, "10");
+            screen.現地座標ボタン_Click();
+            return std::make_pair(Messages(), screen.マス.TextMatrix(1, 3));
+        };
+        if (c.stored) EXPECT_EQ(convert(c.typed), convert(c.ascii)) << c.typed;
+        else EXPECT_EQ(convert(c.typed).first, std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
 }
 
 TEST_F(ConversionScreen, FitTakesTheCompleteRowsAcrossGaps) {

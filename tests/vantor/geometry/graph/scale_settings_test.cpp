@@ -42,6 +42,7 @@ TEST_F(GraphTest, ScaleScreenRefusesIntervalsThatCannotGrid) {
         {"0", " .1", kMemoriZero},
         {"abc", " .1", kMemoriZero}, // not a number: parses as 0
         {"-1", " .1", kMemoriZero},
+        {"－１", " .1", kMemoriZero},         // full-width digits and sign: -1
         {" 1", "0.00001", kMemoriKomakasugi}, // 240000 lines over 9.8 .. 12.2
     };
     for (const Case& c : cases) {
@@ -56,8 +57,8 @@ TEST_F(GraphTest, ScaleScreenRefusesIntervalsThatCannotGrid) {
         EXPECT_NEAR(ymemori, 0.1, 1e-6);
         EXPECT_TRUE(s.Visible());
     }
-    s.x間隔.SetText(" 5");
-    s.Y間隔.SetText(" .1");
+    s.x間隔.SetText(" ５"); // full-width digits are their ASCII ones
+    s.Y間隔.SetText(" ．１");
     s.設定ボタン_Click();
     EXPECT_EQ(xmemori, 5);
     EXPECT_EQ(VerticalGridLines(), 5); // -2, 3, 8, 13, 18

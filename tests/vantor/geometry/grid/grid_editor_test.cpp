@@ -1,6 +1,9 @@
 #include "grid_fixture.h"
+#include "tests/support/typed_numbers.h"
 
 #include "platform/runtime/number_text.h"
+
+#include <cmath>
 #include "vantor/geometry/grid/kazoetate.h"
 #include "vantor/geometry/profile/警告表示画面.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -71,6 +74,26 @@ TEST_F(GridTest, ANumberBeyondSinglePrecisionIsRefusedAndTheCellKeepsItsValue) {
     }
     Type(1, 1, "3e38"); // still a single
     EXPECT_EQ(tatedata(1, 2), 3e38f);
+}
+
+TEST_F(GridTest, TypedNumbersAreReadAsMeantOrRefusedWithTheCellKept) {
+    Load({{0, 10, 10}, {50, 11}, {100, 12, 12}});
+    hyoujitate();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        Type(2, 1, "11");
+        Type(2, 1, c.typed); // the ground height of station 50
+        EXPECT_EQ(tatedata(2, 2), c.stored.value_or(11.0f)) << c.typed;
+        EXPECT_EQ(Seen(2, 1), GridCellText(tatedata(2, 2))) << c.typed;
+        if (!c.stored) {
+            ASSERT_EQ(forms::script::Messages().size(), 1u);
+            EXPECT_EQ(forms::script::Messages()[0].prompt, test_support::TooLargeWords(c.typed));
+        }
+        for (int column = 1; column <= 8; ++column) EXPECT_TRUE(std::isfinite(tatedata(2, column))) << c.typed;
+    }
+    Type(3, 2, "５０"); // a reference height typed in full-width digits: the profile climbs to 50
+    EXPECT_EQ(tatedata(3, 3), 50.0f);
+    EXPECT_EQ(tatedata(2, 5), 30.0f);
 }
 
 TEST_F(GridTest, ANumberWhoseProfileOverflowsSinglePrecisionIsRefused) {

@@ -1,10 +1,12 @@
 // The IP grid: filled from the table, edited in place, rows inserted and deleted, the points
 // handed on by 完了, written to the IP sheet by 転送 and read from it by 読込.
 #include "ip_input_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/drawing/AutoCad設定画面.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/sheet_messages.h"
+#include "vantor/model/sheets/save_writer.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -91,6 +93,28 @@ TEST_F(IpGrid, TheEditorStoresItsRowLeniently) {
     s.Text1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<std::string>{"2行目のＹ座標が大きすぎます。正しい値に直してください。"});
     EXPECT_EQ(ipy(1), 0.0f);
+}
+
+// Typed in the editor and handed on by 完了: as the ASCII digits, or refused naming the cell.
+TEST_F(IpGrid, TypedNumbersAreReadAsMeantOrRefused) {
+    IP入力画面& s = Screen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        ipx(1) = 7000;
+        Fill({{"0", "0", ""}, {"5", "0", ""}, {"9", "9", ""}});
+        Click(2, 0);
+        s.Text1.SetText(c.typed);
+        s.Text1_LostFocus();
+        EXPECT_EQ(ipx(1), c.stored ? *c.stored * 1000 : 7000.0f) << c.typed;
+        Press("完了");
+        if (c.stored) {
+            for (const std::string& message : Messages()) EXPECT_EQ(message.find("行目"), std::string::npos) << message;
+            EXPECT_EQ(ipx(1), *c.stored * 1000) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>(2, "2行目のｘ座標が大きすぎます。正しい値に直してください。"));
+        EXPECT_EQ(ipx(1), 7000.0f);
+    }
 }
 
 TEST_F(IpGrid, InsertAndDeleteMoveWholeRowsRadiiIncluded) {
@@ -217,6 +241,30 @@ TEST_F(IpGrid, TransferWritesThePointsAndEmptiesTheRowsBelow) {
     EXPECT_EQ(ipx(1), 30500.0f);
     EXPECT_EQ(iphankei(1), 15000.0f);
     EXPECT_EQ(ipy(2), 60000.0f);
+}
+
+TEST_F(IpGrid, TheTransferredPointsStayAfterCancelAndSave) {
+    OpenDocument();
+    ipsuu = 1;
+    for (int p = 0; p <= 2; ++p) ipx(p) = 1000.0f * p, ipy(p) = 0, iphankei(p) = 0;
+    ASSERT_TRUE(WriteIpSheet());
+    Fill(five_);
+    Press("転送");
+    EXPECT_EQ(ipsuu, 3);
+    Screen().キャンセルボタン.OnClick();
+
+    forms::Get<作図画面>().IP入力ボタン_Click(); // the screen again: the five points
+    EXPECT_EQ(Rows(1, 5), five_);
+    EXPECT_EQ(Screen().RowsInUse(), 5);
+
+    tensouzenbu(); // what Save writes
+    ipsuu = 0;
+    ipx.Fill(0);
+    yomikomiip();
+    EXPECT_EQ(ipsuu, 3);
+    EXPECT_EQ(ipx(4), 200000.0f);
+    EXPECT_EQ(ipy(4), 250000.0f);
+    EXPECT_EQ(iphankei(3), 80500.0f);
 }
 
 TEST_F(IpGrid, ReadAndTransferNeedAWorkbook) {

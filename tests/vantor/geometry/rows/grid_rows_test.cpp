@@ -1,15 +1,24 @@
 #include "platform/forms/script.h"
 #include "tests/support/program_reset.h"
+#include "tests/vantor/geometry/grid/grid_typing.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
+#include "vantor/geometry/profile/keisantate.h"
+#include "vantor/geometry/profile/警告表示画面.h"
 #include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
+#include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/縦断bus.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace 縦断bus;
+
+constexpr float E = kEmpty;
 
 namespace {
 
@@ -71,4 +80,83 @@ TEST_F(GridRows, RefusalsSayWhyAndChangeNothing) {
         EXPECT_EQ(tatedata(c.row, 1), station);
         EXPECT_EQ(grid().Rows(), c.stations + 1);
     }
+}
+
+namespace {
+
+class ChangePointRows : public GridRows {
+protected:
+    // Stations 0, 50, ... on `references.size()` rows, ground 40, the given reference heights.
+    static void ShowProfile(std::initializer_list<float> references) {
+        test_support::ResetProgram();
+        keikokuflg = 0;
+        ketasuu = 2;
+        tatedata.Fill(kEmpty);
+        int r = 0;
+        for (float reference : references) {
+            ++r;
+            tatedata(r, 1) = 50.0f * (r - 1), tatedata(r, 2) = 40, tatedata(r, 3) = reference;
+        }
+        sokutensuu = r;
+        keisantate();
+        hyoujitate();
+    }
+    static void OnRow(int row) {
+        grid().SetRow(row);
+        grid().SetCol(0);
+    }
+    static std::vector<std::string> Planned() {
+        std::vector<std::string> texts;
+        for (int r = 1; r <= sokutensuu; ++r) texts.push_back(grid().TextMatrix(r, 4));
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(ChangePointRows, DeletingAChangePointComputesTheRemainingStations) {
+    ShowProfile({48, E, 50, E, 49});
+    ASSERT_EQ(Planned(), (std::vector<std::string>{"48", "49", "50", "49.5", "49"}));
+    OnRow(3);
+    gyousakujo();
+    EXPECT_EQ(Planned(), (std::vector<std::string>{"48", "48.25", "48.75", "49"}));
+    EXPECT_EQ(tatedata(2, 5), 48.25f);
+    EXPECT_EQ(tatedata(3, 5), 48.75f);
+    EXPECT_EQ(keikokuflg, 0);
+}
+
+TEST_F(ChangePointRows, InsertingAChangePointComputesEveryStation) {
+    ShowProfile({48, E, E, 49});
+    OnRow(3);
+    gyousounyuu();
+    EXPECT_EQ(Planned(), (std::vector<std::string>{"48", "48.33", "", "48.67", "49"}));
+    for (const char* typed : {"75", "40", "50"}) grid_test::TypeIntoProfileGrid(3, 3, typed);
+    EXPECT_EQ(Planned(), (std::vector<std::string>{"48", "49.33", "50", "49.67", "49"}));
+}
+
+TEST_F(ChangePointRows, TheRefusedRowMovesWithTheRowsAndGoesWithItsRow) {
+    ShowProfile({48, 49, 50, E, 49});
+    警告表示画面& warning = forms::Get<警告表示画面>();
+    grid_test::TypeIntoProfileGrid(2, 3, "20"); // a curve where the gradient does not change
+    ASSERT_EQ(keikokuflg, 1);
+    ASSERT_TRUE(warning.Visible());
+
+    OnRow(1);
+    gyousounyuu(); // the refused station is on row 3 now
+    EXPECT_EQ(keikokuflg, 1);
+    EXPECT_TRUE(warning.Visible());
+    warning.Command1.OnClick();
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(grid().Col(), 3);
+    EXPECT_EQ(screen().Text1.Text(), "20");
+    EXPECT_EQ(tatedata(3, 1), 50.0f);
+
+    OnRow(3);
+    gyousakujo(); // the refused station goes: nothing to return to, and nothing refused
+    EXPECT_EQ(keikokuflg, 0);
+    EXPECT_FALSE(warning.Visible());
+    EXPECT_EQ(keikokugyou, 0);
+    EXPECT_EQ(Planned(), (std::vector<std::string>{"", "48", "50", "49.5", "49"}));
+    warning.Command1.OnClick();
+    EXPECT_EQ(grid().Row(), 3);
 }

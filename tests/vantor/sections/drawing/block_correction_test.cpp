@@ -2,6 +2,7 @@
 // it stands on, registering the drawn shape as a block in the CAD, and 変更.
 #include "section_fixture.h"
 #include "tests/support/output_path.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/計画ブロック修正画面.h"
@@ -293,6 +294,23 @@ TEST_F(BlockCorrection, ChangeStoresIntoTheShownStationAndRefusesMissingValues) 
     EXPECT_EQ(yokosakuzudata(1, 5), "3.5");
     EXPECT_EQ(yokosakuzudata(1, 6), "2.5");
     EXPECT_EQ(yokosakuzudata(2, 2), "KEI1");
+}
+
+TEST_F(BlockCorrection, TypedWidthsAreKeptAsMeantOrRefused) {
+    SetRoad({{0, 10, 10}, {20, 10, 10}});
+    RecordingCad cad;
+    OpenScreen();
+    auto& screen = Screen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        yokosakuzudata(1, 5) = "3.5";
+        screen.ブロック名(1).SetText("KEI5");
+        screen.幅員(3).SetText(c.typed);
+        screen.決定ボタン_Click();
+        EXPECT_EQ(yokosakuzudata(1, 5), c.stored ? std::string(c.ascii) : "3.5") << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The cross-section drawing data screen: what it shows, how its grid is edited, its sheet
 // columns K-P, and its place between the drawing screen and the drawings.
 #include "section_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/station_tables.h"
+#include "vantor/model/drawing_settings.h"
 #include "vantor/model/sheet_names.h"
 #include "vantor/sections/横断図作図データー設定画面.h"
 #include "vantor/sections/計画ブロック修正画面.h"
@@ -87,6 +89,39 @@ TEST_F(DataScreen, EditedTextsAreStoredAsTyped) {
     Screen().Text1.SetText("");
     Screen().Text1_LostFocus();
     EXPECT_EQ(yokosakuzudata(1, 4), "");
+}
+
+// Widths and slopes typed in full-width digits are kept in ASCII digits, in the grid and in the
+// drawing screen's standard section; one beyond single precision is refused with words. A
+// section page box beyond it leaves its setting as it was, and 作図 is refused with words.
+TEST_F(DataScreen, TypedNumbersAreKeptAsMeantOrRefused) {
+    SetRoad({{0, 10, 10}, {20, 10, 10}});
+    作図画面& drawing = DrawingScreen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        drawing.右幅.SetText("3");
+        drawing.横断図データー設定画面表示ボタン_Click();
+        drawing.右幅.SetText(c.typed);
+        drawing.横断図データー設定画面表示ボタン_Click();
+        EXPECT_EQ(yokosakuzudata(2, 5), c.stored ? std::string(c.ascii) : "3") << c.typed;
+
+        forms::script::Reset();
+        Click(1, 6);
+        Screen().Text1.SetText(c.typed);
+        Screen().Text1_LostFocus();
+        EXPECT_EQ(yokosakuzudata(1, 6), c.stored ? std::string(c.ascii) : "2") << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
+    forms::script::Reset();
+    const double kept = sectionSettings.cellHalfHeight;
+    drawing.測点Y.SetText("1e39");
+    EXPECT_EQ(sectionSettings.cellHalfHeight, kept);
+    Screen().Toolbar1_ButtonClick(Screen().Toolbar1.Buttons("作図"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords("1e39")});
+    drawing.測点Y.SetText("１５");
+    EXPECT_EQ(sectionSettings.cellHalfHeight, 15);
+    EXPECT_TRUE(sectionSettings.tooLarge.empty());
 }
 
 // A station not yet typed: the drawing screen's 実行 and this screen's loading both keep its

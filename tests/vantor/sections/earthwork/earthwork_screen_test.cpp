@@ -1,5 +1,6 @@
 // The earthwork screen: computing all stations or one, stepping, the boxes, the mouse
 // gestures on the plot, and the area menu.
+#include "tests/support/typed_numbers.h"
 #include "tests/vantor/sections/earthwork/earthwork_fixture.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/sections/earthwork/面積計算選択画面.h"
@@ -174,6 +175,32 @@ TEST_F(EarthworkScreen, ComputingAfterAnEditorMovedTheStationPlotsThatStationAlo
         command();
         EXPECT_TRUE(Screen().図.Commands() == plot) << "the plot differs from station 1 shown afresh";
     }
+}
+
+TEST_F(EarthworkScreen, TypedAreasAreReadAsMeantOrRefusedWithTheAreasKept) {
+    Screen().一括計算_Click();
+    for (const auto& c : test_support::kTypedNumbers)
+        for (int box = 0; box < 3; ++box) {
+            forms::script::Reset();
+            Screen().Show();
+            kiridomenseki(3) = moridomenseki(3) = umemodoshimenseki(3) = 1.25f;
+            Screen().土坪text(0).SetText("1.25");
+            Screen().土坪text(1).SetText("1.25");
+            Screen().土坪text(2).SetText("1.25");
+            Screen().土坪text(box).SetText(c.typed);
+            Screen().戻るボタン_Click();
+            const float stored[] = {kiridomenseki(3), moridomenseki(3), umemodoshimenseki(3)};
+            if (c.stored) {
+                EXPECT_EQ(stored[box], *c.stored) << c.typed;
+                EXPECT_TRUE(forms::script::Messages().empty()) << c.typed;
+                continue;
+            }
+            EXPECT_EQ(stored[box], 1.25f) << c.typed;
+            ASSERT_EQ(forms::script::Messages().size(), 1u) << c.typed;
+            EXPECT_EQ(forms::script::Messages()[0].prompt, test_support::TooLargeWords(c.typed));
+            EXPECT_EQ(Screen().土坪text(box).Text(), "1.25"); // the box shows the area kept
+            EXPECT_TRUE(Screen().Visible());                  // the screen stays for another number
+        }
 }
 
 TEST_F(EarthworkScreen, LinesOnlyChangesNeitherBoxesNorAreas) {

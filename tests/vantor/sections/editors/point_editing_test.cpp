@@ -1,5 +1,6 @@
 // Typing points into the editors' grid, the preview and the station shown.
 #include "editor_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
@@ -95,6 +96,22 @@ TEST_F(EditorTest, ThePointNumberEditsTheRightOffsetAndHeaderRowsOpenNoEditor) {
     EXPECT_FALSE(screen.Text1.Visible());
     screen.Text1_LostFocus(); // the last edited row is stored again, nothing else
     EXPECT_EQ(kirimorimigi(1, 3, 1), "2.25");
+}
+
+// Points stay texts: one typed in full-width digits is kept in ASCII digits, one beyond
+// single precision is refused with words and the cell shows the point as it was.
+TEST_F(EditorTest, TypedNumbersAreKeptAsMeantOrRefused) {
+    SetRoad({{0, 10, 10}});
+    現況横断図& screen = Ground();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        Type(screen, 2, 0, "1.5");
+        Type(screen, 2, 0, c.typed);
+        EXPECT_EQ(genkyouhidari(1, 0, 1), c.stored ? std::string(c.ascii) : "1.5") << c.typed;
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), genkyouhidari(1, 0, 1)) << c.typed;
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
+                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
 }
 
 TEST_F(EditorTest, PreviewStopsAtTheFirstEmptyOffsetAndReadsEveryTextAsItsLeadingNumber) {

@@ -45,6 +45,13 @@ TEST_F(EditorTest, TransferThenReadRoundTripsEveryStationAndADeletedPointStaysDe
     genkyoumigi(2, 0, 2) = "0.75";
     genkyoumigi(2, 2, 1) = "9"; // after an empty point 2: not written
     現況横断図& screen = Ground();
+    // The gap is named before anything is written; No writes nothing, Yes goes ahead.
+    forms::script::QueueMsgBoxAnswer(forms::vbNo);
+    screen.転送ボタン_Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("測点 20 の右側は、Ｘ座標の空いた行で点が途切れています。", 0), 0u) << Messages()[0];
+    EXPECT_TRUE(SavedPoints(kExistingGroundSheet).empty());
+    forms::script::QueueMsgBoxAnswer(forms::vbYes);
     screen.転送ボタン_Click();
     auto cells = SavedPoints(kExistingGroundSheet);
     const std::map<std::string, std::string> first = {
@@ -56,6 +63,7 @@ TEST_F(EditorTest, TransferThenReadRoundTripsEveryStationAndADeletedPointStaysDe
     // Point 3 of station 1 deleted in the grid, then 転送 and 読込.
     Type(screen, 4, 0, "");
     Type(screen, 4, 1, "");
+    forms::script::QueueMsgBoxAnswer(forms::vbYes);
     screen.転送ボタン_Click();
     cells = SavedPoints(kExistingGroundSheet);
     EXPECT_EQ(cells.count("9,1") + cells.count("9,2"), 0u);

@@ -63,6 +63,27 @@ TEST_F(LifecycleTest, OpenReadsComputesAndEnablesTheDocumentCommands) {
     EXPECT_FALSE(ButtonEnabled("ｴｸｾﾙ画面入力"));
 }
 
+TEST_F(LifecycleTest, ANoteAmongTheReferencePointsIsToldAndTheDocumentOpens) {
+    const std::string saved = SavedDocument("a.xls", kCrest);
+    {
+        auto book = xl::GetObject(saved);
+        auto sheet = book->Worksheets("座標値ｼｰﾄ");
+        for (int c = 7; c <= 10; ++c) sheet->Cells(5, c)->SetValue(10.0 * c);
+        book->SaveAs(saved);
+        book->Close();
+    }
+    const std::string path = WithText(saved, "note.xls", "座標値ｼｰﾄ", "H5", "未測");
+    Open(path);
+    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    EXPECT_NE(LastMessage().find("H5"), std::string::npos) << LastMessage();
+    EXPECT_EQ(fairumei, path);
+    EXPECT_EQ(hirakuflg, 1);
+    EXPECT_EQ(sokutensuu, 7);
+    EXPECT_EQ(tatedata(4, 5), 49.78f);
+    EXPECT_EQ(zahyousuu, 0);
+    EXPECT_TRUE(ButtonEnabled("保存"));
+}
+
 TEST_F(LifecycleTest, FailureReasonsAreJapaneseAndKeepTheDetail) {
     const struct {
         std::exception_ptr error;
@@ -202,7 +223,6 @@ TEST_F(LifecycleTest, FailedOpenLeavesThePreviousDocumentAsItWas) {
     std::ofstream(garbage) << "not a workbook";
     // Complete documents with one cell that is not a number.
     const std::string badSlope = WithText(good, "bad_slope.xls", "横断ｼｰﾄ", "C7", "2%勾配");
-    const std::string badPoint = WithText(good, "bad_point.xls", "座標値ｼｰﾄ", "G5", "X=12");
     xl::ClearCallLog();
 
     Open(good);
@@ -222,8 +242,7 @@ TEST_F(LifecycleTest, FailedOpenLeavesThePreviousDocumentAsItWas) {
     const std::pair<std::string, std::string> cases[] = {{PathOf("missing.xls"), ""},
                                                          {garbage, ""},
                                                          {partial, ""},
-                                                         {badSlope, "横断ｼｰﾄ のセル C7 が数値ではありません。"},
-                                                         {badPoint, "座標値ｼｰﾄ のセル G5 が数値ではありません。"}};
+                                                         {badSlope, "横断ｼｰﾄ のセル C7 が数値ではありません。"}};
     for (const auto& [path, reason] : cases) {
         forms::script::Reset();
         Open(path);
@@ -249,7 +268,7 @@ TEST_F(LifecycleTest, FailedOpenLeavesThePreviousDocumentAsItWas) {
     }
     // The workbooks bound by the failing Opens were let go again: opening one anew reads the
     // file, not a leftover.
-    for (const char* name : {"partial.xls", "bad_slope.xls", "bad_point.xls"})
+    for (const char* name : {"partial.xls", "bad_slope.xls"})
         EXPECT_EQ(Logged("Close(" + std::string(name) + ")"), 1) << name;
 }
 

@@ -1,6 +1,7 @@
 // New, a profile typed into the grid, Save, End; a new run opens the file and shows the same.
 #include "lifecycle_fixture.h"
 
+#include "platform/forms/events.h"
 #include "tests/support/run_python.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -10,7 +11,9 @@
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/sheet_names.h"
+#include "vantor/model/sheets/cross_slope_sheet.h"
 
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -272,6 +275,116 @@ TEST_F(LifecycleTest, NewInAHeldWorkbookLeavesNoReferencePointsToSaveOrOpen) {
     EXPECT_EQ(cells.at("B5"), "20");
     EXPECT_EQ(cells.at("B53"), "旧路線");
     EXPECT_EQ(cells.at("G56"), "12.5");
+}
+
+} // namespace
+} // namespace lifecycle_test
+
+namespace lifecycle_test {
+namespace {
+
+TEST_F(LifecycleTest, AChangePointDeletedInTheGridLeavesThePlannedLineOfTheRestInTheFile) {
+    shinki();
+    const std::vector<std::array<const char*, 3>> entered = {
+        {"0", "40", "48"}, {"50", "40", ""}, {"100", "40", "50"}, {"150", "40", ""}, {"200", "40", "49"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (*entered[r][c]) Type(r + 1, c, entered[r][c]);
+    ASSERT_EQ(Cell(2, 4), "49");
+    forms::Get<入出力画面>().グリッド.SetRow(3);
+    Main().g1_Click(1); // 行削除
+    EXPECT_EQ(Cell(2, 4), "48.25");
+    EXPECT_EQ(Cell(3, 4), "48.75");
+
+    const std::string path = PathOf("deleted.xls");
+    forms::script::QueueFileName(path);
+    hozon();
+    EXPECT_EQ(ProfileReadByXlrd(path), "0\t40\t48\t\t48\n"
+                                       "50\t40\t\t\t48.25\n"
+                                       "150\t40\t\t\t48.75\n"
+                                       "200\t40\t49\t\t49\n");
+}
+
+} // namespace
+} // namespace lifecycle_test
+
+namespace lifecycle_test {
+namespace {
+
+// Block names of stations past the 200 the text table holds: Save writes back what it read
+// and keeps the rest as the file has them.
+TEST_F(LifecycleTest, BlockNamesOfEveryStationRowStayThroughSave) {
+    shinki();
+    Fill({});
+    sokutensuu = 250;
+    for (int i = 1; i <= sokutensuu; ++i) tatedata(i, 1) = 10.0f * (i - 1);
+    const std::string path = PathOf("long.xls");
+    forms::script::QueueFileName(path);
+    hozon();
+    std::vector<std::string> cells;
+    {
+        auto book = xl::GetObject(path);
+        auto sheet = book->Worksheets("横断ｼｰﾄ");
+        for (int row = 5; row <= 254; ++row)
+            for (int column = 11; column <= 16; ++column) {
+                sheet->Cells(row, column)->SetValue("GEN" + rt::CStr(row - 4) + "-" + rt::CStr(column));
+                cells.push_back(std::string(1, static_cast<char>('A' + column - 1)) + rt::CStr(row));
+            }
+        book->SaveAs(path);
+        book->Close();
+    }
+    Restart();
+    Open(path);
+    forms::script::Reset();
+    forms::script::QueueFileName(path);
+    hozon();
+    ASSERT_TRUE(forms::script::Messages().empty()) << LastMessage();
+    const auto read = CellsReadByXlrd(path, "横断ｼｰﾄ", cells);
+    ASSERT_EQ(read.size(), cells.size());
+    for (int row = 5; row <= 254; ++row)
+        for (int column = 11; column <= 16; ++column) {
+            const std::string cell = std::string(1, static_cast<char>('A' + column - 1)) + rt::CStr(row);
+            ASSERT_EQ(read.at(cell), "GEN" + rt::CStr(row - 4) + "-" + rt::CStr(column)) << cell;
+        }
+}
+
+// A value no sheet can hold stops 転送 and Save before anything is cleared: the held sheet
+// and the file keep what they had, and the message names the cell.
+TEST_F(LifecycleTest, AValueNoSheetCanHoldLeavesTheSheetAndTheFileAsTheyWere) {
+    const std::string path = SavedDocument("a.xls", kCrest);
+    Open(path);
+    for (int row = 1; row <= 7; ++row)
+        for (int column = 1; column <= 10; ++column) yokodata(row, column) = 0.5f * row + column;
+    forms::script::QueueFileName(path);
+    hozon();
+    auto held = xlsheets->Item("横断ｼｰﾄ");
+    std::vector<std::string> cells;
+    for (int row = 1; row <= 11; ++row)
+        for (char column = 'A'; column <= 'P'; ++column) cells.push_back(column + rt::CStr(row));
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& cell : cells) shown.push_back(held->Range(cell)->Value().Text());
+        return shown;
+    };
+    const auto before = texts();
+    ASSERT_EQ(held->Range("C7")->Value().Text(), "4.5");
+    const auto fileBefore = CellsReadByXlrd(path, "横断ｼｰﾄ", cells);
+
+    yokodata(3, 2) = std::numeric_limits<float>::quiet_NaN();
+    forms::script::Reset();
+    forms::internal::Dispatch([] { tensouyoko(); }); // 転送 of the cross-slope screen
+    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    EXPECT_NE(LastMessage().find("横断ｼｰﾄ のセル B7 に書き込めませんでした"), std::string::npos) << LastMessage();
+    EXPECT_EQ(texts(), before);
+
+    forms::script::Reset();
+    forms::script::QueueFileName(path);
+    hozon();
+    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    EXPECT_EQ(LastMessage().rfind("保存できませんでした。\n", 0), 0u) << LastMessage();
+    EXPECT_NE(LastMessage().find("B7"), std::string::npos) << LastMessage();
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(CellsReadByXlrd(path, "横断ｼｰﾄ", cells), fileBefore);
 }
 
 } // namespace

@@ -73,4 +73,13 @@ TEST_F(DecimalPlacesTest, AnyOtherTextIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_F(DecimalPlacesTest, FullWidthDigitsAreTheirAsciiOnes) {
+    auto& screen = forms::Get<桁数設定画面>();
+    screen.Show();
+    screen.桁コンボ.SetText("３");
+    screen.設定ボタン.OnClick();
+    EXPECT_EQ(縦断bus::ketasuu, 3);
+    EXPECT_TRUE(forms::script::Messages().empty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // lines with the pieces at the stations drawn, the additional lines in their order, and the
 // runs that are refused or told about, with nothing sent.
 #include "model3d_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/drawing/plan/作図選択画面.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -64,6 +65,20 @@ TEST_F(ModelStream, WorkedExampleDrawsEveryPieceFromStationToStation) {
     EXPECT_EQ(Containing(lines, ",3000,4700 "), 40);
     EXPECT_EQ(Containing(lines, ",-3000,4700 "), 40);
     EXPECT_TRUE(Screen().追加窓.Visible());
+}
+
+TEST_F(ModelStream, TypedDatumsDrawAsMeantOrAreRefused) {
+    SetStraightRoad({0, 20});
+    for (const auto& c : test_support::kTypedNumbers) {
+        const auto lines = Run(c.typed);
+        if (c.stored) {
+            EXPECT_EQ(lines, Run(c.ascii)) << c.typed;
+            EXPECT_FALSE(lines.empty()) << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+    }
 }
 
 // The screen ends below the frames it shows: short before a run, long enough for the frame

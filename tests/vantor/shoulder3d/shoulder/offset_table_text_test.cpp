@@ -69,6 +69,8 @@ TEST_F(OffsetTableText, TypedTexts) {
         {"E.C 1", 0, false, 0},    {"B.C 2", 5, false, 0},
         {"B.C 3", 4, false, 0},    {"E.C 0", 4, false, 0},     {"abc", 2, false, 0},     {"No.3", 4, false, 0},
         {"1e30", 2, false, 0},
+        // Full-width digits, signs and points are their ASCII ones.
+        {"５０", 4, true, 50},    {"－２．５", 2, true, -2.5f}, {"1e39", 2, false, 0},    {"1e-300", 2, true, 0},
         // clang-format on
     };
     for (const auto& c : cases) {
