@@ -498,11 +498,11 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
                                         : Job([] { return std::string(); }),
                                    AsUser(1234, 5555, Save(Path("grouped.xls"), "member"))});
              // The owner still reads and writes both, and the group member reads what the owner saved.
-             const auto owner = RunAtOnce(
-                 {AsUser(4321, 4321,
-                         [&] { return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls")); }),
-                  AsUser(4321, 4321, Save(Path("grouped.xls"), "owner"))});
-             out.insert(out.end(), owner.begin(), owner.end());
+             // One after the other: a save in place is seen half-written by a reader meanwhile.
+             out.push_back(RunAtOnce({AsUser(4321, 4321, [&] {
+                 return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls"));
+             })})[0]);
+             out.push_back(RunAtOnce({AsUser(4321, 4321, Save(Path("grouped.xls"), "owner"))})[0]);
              out.push_back(RunAtOnce({AsUser(1234, 5555, [&] { return Content(Path("grouped.xls")); })})[0]);
              return out;
          },
