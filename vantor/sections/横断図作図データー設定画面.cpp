@@ -143,3 +143,5 @@ void 横断図作図データー設定画面::Text1_LostFocus() {
     const int column = static_cast<int>(editColumn_);
     yokosakuzudata(row, column) = グリッド.TextMatrix(row, column);
 }
+
+void 横断図作図データー設定画面::TakeDocument() { FillGrid(); }

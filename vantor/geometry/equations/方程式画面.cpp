@@ -1,6 +1,7 @@
 #include "vantor/geometry/equations/方程式画面.h"
 
 #include "platform/runtime/error.h"
+#include "vantor/geometry/equations/hyoujihouteishiki.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_names.h"
@@ -74,4 +75,9 @@ void 方程式画面::戻る_Click() {
         方程式(i).SetVisible(false);
         区間(i).SetVisible(false);
     }
+}
+
+void 方程式画面::TakeDocument() {
+    if (Visible()) 縦断bus::hyoujihouteishiki();
+    else Houteishikiwooku({});
 }

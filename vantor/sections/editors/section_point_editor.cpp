@@ -136,6 +136,7 @@ void SectionPointEditor::Text1_LostFocus() {
     set_.left(s, p, 2) = グリッド.TextMatrix(row, kLeftHeight);
     set_.right(s, p, 1) = グリッド.TextMatrix(row, kRightOffset);
     set_.right(s, p, 2) = グリッド.TextMatrix(row, kRightHeight);
+    set_.untransferred.insert(s);
     if (column == kLeftHeight || column == kRightHeight) DrawPreview();
 }
 
@@ -160,6 +161,7 @@ void SectionPointEditor::移動ボタン_Click(int index) {
 // Every station's points from the sheet; the screen goes back to station 1 and shows it.
 void SectionPointEditor::読込ボタン_Click() {
     if (!ReadSectionPoints(set_)) return;
+    set_.untransferred.clear();
     TellWhenStationsBeyondTables();
     danmenbangou = 1;
     ShowStation();
@@ -167,7 +169,17 @@ void SectionPointEditor::読込ボタン_Click() {
 }
 
 void SectionPointEditor::転送ボタン_Click() {
-    if (WriteSectionPoints(set_)) TellWhenStationsBeyondTables();
+    if (!WriteSectionPoints(set_)) return;
+    set_.untransferred.clear();
+    TellWhenStationsBeyondTables();
+}
+
+void SectionPointEditor::TakeDocument() {
+    pickForEarlierDocument_ = session_.Running();
+    session_.Leave();
+    danmensuu = sokutensuu + 1;
+    danmenbangou = 1;
+    ShowStation();
 }
 
 // Arms the pick for the shown station; the points come in the control's idle event.
@@ -189,6 +201,7 @@ void SectionPointEditor::受信ボタン_Click() {
 
 // The points picked until the user cancelled, stored on the chosen side of the station armed.
 void SectionPointEditor::TakePicked(const PickOutcome& outcome) {
+    if (std::exchange(pickForEarlierDocument_, false)) return;
     shutokusuu_ = static_cast<int>(outcome.points.size());
     StorePicked(outcome.points, armedStation_);
     if (outcome.full && !outcome.left)
@@ -210,6 +223,7 @@ void SectionPointEditor::StorePicked(const std::vector<PickedPoint>& points, int
     SectionPoints& side = left ? set_.left : set_.right;
     const int offsetColumn = left ? kLeftOffset : kRightOffset;
     const bool shown = s == shown_;
+    set_.untransferred.insert(s);
     for (int p = 0; p < kSectionPoints; ++p) {
         std::string offset, height;
         if (p < static_cast<int>(points.size())) {

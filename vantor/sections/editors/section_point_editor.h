@@ -5,6 +5,7 @@
 // through the screen's own CAD control. The existing-ground and the cut/fill line screens are
 // this editor on their own tables; each draws its own station view in the CAD.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/pellix/pellix.h"
 #include "vantor/pellix/pick_session.h"
 #include "vantor/sections/editors/section_point_tables.h"
@@ -47,6 +48,8 @@ public:
     const 縦断bus::PickSession& Picks() const { return session_; }
 
     int ShownStation() const { return shown_; }
+    // The station rows whose points were typed or picked since they were read or transferred.
+    const std::set<int>& UntransferredStations() const { return set_.untransferred; }
     int PickedCount() const { return shutokusuu_; }
 
 protected:
@@ -72,6 +75,9 @@ private:
     void TakePicked(const 縦断bus::PickOutcome& outcome);
     void StorePicked(const std::vector<縦断bus::PickedPoint>& points, int s);
     bool TellWhenStationsBeyondTables();
+    // Another document is held: a pick is ended, its points going nowhere, and station 1 of
+    // the new document is shown.
+    void TakeDocument();
 
     縦断bus::SectionPointSet set_;
     Captions captions_;
@@ -80,7 +86,12 @@ private:
     forms::Label 測点ラベル{*this};
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
-    int shown_ = 0;        // the station row the grid shows
-    int shutokusuu_ = 0;   // points of the last pick
-    int armedStation_ = 0; // the station the armed pick stores into
+    int shown_ = 0;                       // the station row the grid shows
+    int shutokusuu_ = 0;                  // points of the last pick
+    int armedStation_ = 0;                // the station the armed pick stores into
+    bool pickForEarlierDocument_ = false; // the running pick was asked for by the earlier document
+
+    // The points not transferred are the tables' (UntransferredSectionPoints): they outlast the
+    // screen. The screen shows the document that comes.
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

@@ -5,6 +5,7 @@
 // 路肩ｼｰﾄ read and written, and the drawing of the chosen lines into the CAD. Opened from the
 // drawing screen and unloaded by its own 戻る, so every opening rebuilds the grid.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class 路肩作図設定画面 : public forms::Form {
 public:
@@ -49,4 +50,7 @@ private:
 
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
+    // Another document is held: the grid shows its stations and widths.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };
