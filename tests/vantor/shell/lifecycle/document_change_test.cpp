@@ -18,6 +18,7 @@
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/sheet_names.h"
+#include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/pellix/detached_pellix.h"
 #include "vantor/pellix/place_pellix.h"
 #include "vantor/sections/earthwork/土坪画面.h"
@@ -115,7 +116,20 @@ std::vector<PendingScreen> PendingScreens() {
     auto& ip = forms::Get<IP入力画面>();
     auto& block = forms::Get<計画ブロック修正画面>();
     auto& conversion = forms::Get<座標変換>();
+    // The same screen with its point picked in the CAD, not typed.
+    PendingScreen picked = sectionEditor(ground, genkyouhidari, kExistingGroundSheet, "現況横断入力画面の測点 0 の点");
+    picked.name = "現況横断入力画面（CAD で指示）";
+    picked.edit = [&ground] {
+        auto control = std::make_unique<pellix_test::ScriptedPellix>();
+        pellix_test::ScriptedPellix& cad = *control;
+        ground.UsePellix(std::move(control));
+        cad.picks = {std::pair{-3500.0, 200.0}};
+        ground.左右(0).SetValue(true);
+        ground.受信ボタン_Click();
+        cad.Ticks(2);
+    };
     return {
+        picked,
         sectionEditor(ground, genkyouhidari, kExistingGroundSheet, "現況横断入力画面の測点 0 の点"),
         sectionEditor(cutFill, kirimorihidari, kCutFillSheet, "切盛ライン設定画面の測点 0 の点"),
         {"IP入力画面", [&ip] { ip.Show(); }, [&ip] { ip.グリッド.SetTextMatrix(3, 0, "150"); },
