@@ -128,3 +128,5 @@ void 作図画面::取り消し_Click() {
     main_window::SetWindowState(forms::vbMaximized);
     Hide();
 }
+
+void 作図画面::TakeDocument() { shokidl(); }

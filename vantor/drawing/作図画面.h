@@ -7,6 +7,7 @@
 // Each page's layout and handlers are in a file of their own: 作図画面_縦断図.cpp (profile),
 // 作図画面_横断図.cpp (cross-sections), 作図画面_平面図.cpp (plan).
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 #include "platform/forms/tab_strip.h"
 
 #include <memory>
@@ -138,4 +139,7 @@ private:
     forms::Label& Legend(forms::Container& on, const std::string& text, int left, int top, int width);
 
     std::vector<std::unique_ptr<forms::Label>> captions_;
+    // Another document is held: the default datum from its planned heights.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

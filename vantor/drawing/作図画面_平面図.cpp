@@ -119,7 +119,7 @@ void 作図画面::IP入力ボタン_Click() {
 void 作図画面::作図平面_Click() {
     koubaisetteiflg = 0;
     if (!HasDocument()) {
-        sheet_messages::Tell(sheet_messages::kNoWorkbook);
+        sheet_messages::TellNoWorkbook();
         return;
     }
     const StationListRebuild rebuild = RebuildStationList(stationListSettings);

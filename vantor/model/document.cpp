@@ -1,8 +1,12 @@
 #include "vantor/model/document.h"
 
+#include "vantor/model/bus/document_state.h"
+
 namespace 縦断bus {
 
 bool HasDocument() { return xlbook != nullptr && xlsheets != nullptr; }
+
+bool WorkbookLetGo() { return !HasDocument() && bukkujoutai != 0 && !fairumei.empty(); }
 
 void MarkDocumentChanged() {
     if (HasDocument()) xlbook->SetSaved(false);

@@ -14,6 +14,9 @@ inline bool changedWithoutWorkbook = false;
 
 // True while a workbook is held.
 bool HasDocument();
+// True when 継続 has let go of the workbook of the document in the tables (its file is
+// fairumei): a workbook came from New or Open and none is held.
+bool WorkbookLetGo();
 // Drops both references (nothing is changed since); the spreadsheet is not told anything.
 void ReleaseDocument();
 // The user changed data that Save writes into the workbook (a typed cell, an inserted row):

@@ -23,14 +23,14 @@ std::string CellAddress(int row, int column) {
 
 Sheet DocumentSheet(std::string_view name) {
     if (!HasDocument()) {
-        sheet_messages::Tell(sheet_messages::kNoWorkbook);
+        sheet_messages::TellNoWorkbook();
         return nullptr;
     }
     return SheetNamed(name);
 }
 
 Sheet SheetNamed(std::string_view name) {
-    if (!HasDocument()) throw rt::UserError(rt::errNoObject, std::string(sheet_messages::kNoWorkbook));
+    if (!HasDocument()) throw rt::UserError(rt::errNoObject, sheet_messages::NoWorkbook());
     try {
         return xlsheets->Item(name);
     } catch (const rt::Error& e) {

@@ -3,6 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
+#include "vantor/model/document.h"
 
 namespace 縦断bus::sheet_messages {
 
@@ -40,6 +41,10 @@ std::string TooManyReferencePoints(int kept) {
     return std::string("基準点は ") + rt::CStr(kept) + " 点までです。" + rt::CStr(kept + 1) +
            " 点目からは読み込みませんでした。";
 }
+
+std::string NoWorkbook() { return std::string(WorkbookLetGo() ? kWorkbookLetGo : kNoWorkbook); }
+
+void TellNoWorkbook() { Tell(NoWorkbook()); }
 
 void Tell(std::string_view text) { forms::MsgBox(std::string(text), forms::vbExclamation); }
 

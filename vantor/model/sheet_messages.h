@@ -7,6 +7,16 @@ namespace 縦断bus::sheet_messages {
 
 inline constexpr std::string_view kNoWorkbook =
     "ワークブックがありません。新規作成するか、ファイルを開いてから実行してください。";
+// The same after 継続 has let go of the document's workbook: the tables still hold the document.
+inline constexpr std::string_view kWorkbookLetGo =
+    "継続でブックを閉じたので、ブックを使う操作はできません（入力した内容は残っています）。\n"
+    "「保存」を押すとブックを開き直して保存します。入力はそれで残り、この操作もできるようになります。";
+
+// What a command that needs the workbook is told when none is held: kWorkbookLetGo after 継続,
+// kNoWorkbook otherwise.
+std::string NoWorkbook();
+// Shows NoWorkbook().
+void TellNoWorkbook();
 
 // A cell that must hold a number holds something else.
 std::string NotANumber(std::string_view sheet, std::string_view cell);

@@ -2,6 +2,7 @@
 
 #include "vantor/model/bus/every_group.h"
 #include "vantor/model/document.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/model/drawing_settings.h"
 
 namespace 縦断bus {
@@ -29,6 +30,9 @@ void ResetState() {
     sectionSettings = kSectionStart;
     stationListSettings = {};
     ReleaseDocument();
+    // What keeps its own copy of the tables (loaded screens, marks of input not transferred)
+    // follows them back.
+    document_notice::ShowDocument();
 }
 
 } // namespace 縦断bus

@@ -184,3 +184,12 @@ void 横断勾配入力画面::幅員ボタン_Click(int index) {
     }
     窓.SetVisible(false);
 }
+
+void 横断勾配入力画面::TakeDocument() {
+    Text1.SetVisible(false);
+    窓.SetVisible(false);
+    グリッド.SetRows(sokutensuu + 1);
+    utsushiyoko();
+    keisanyokokoubai();
+    Toolbar1.Buttons("作図").SetEnabled(koubaisetteiflg == 0);
+}

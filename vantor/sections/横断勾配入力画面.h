@@ -3,6 +3,7 @@
 // cross slopes and shoulder heights interpolated from them, in a ten-column grid edited by a
 // text box laid over the clicked cell. Grid column c - 1 shows yokodata column c.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 #include <memory>
 #include <string>
@@ -35,4 +36,7 @@ private:
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
     std::vector<std::unique_ptr<forms::Label>> captions_;
+    // Another document is held: the grid shows its stations and slopes.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

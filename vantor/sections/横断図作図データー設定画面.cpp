@@ -155,3 +155,5 @@ void 横断図作図データー設定画面::Text1_LostFocus() {
     }
     yokosakuzudata(row, column) = text;
 }
+
+void 横断図作図データー設定画面::TakeDocument() { FillGrid(); }

@@ -6,6 +6,7 @@
 // is not edited. Its toolbar leads to the planned-block correction, the drawing of all
 // sections, the sheet 横断ｼｰﾄ (columns K-P) and back.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class 横断図作図データー設定画面 : public forms::Form {
 public:
@@ -31,4 +32,7 @@ private:
 
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
+    // Another document is held: the grid shows its data.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

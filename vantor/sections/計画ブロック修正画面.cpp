@@ -98,6 +98,11 @@ void 計画ブロック修正画面::LayOut() {
 void 計画ブロック修正画面::Form_Load() { LayOut(); }
 
 void 計画ブロック修正画面::Open() {
+    FillStations();
+    Show();
+}
+
+void 計画ブロック修正画面::FillStations() {
     測点リスト.Clear();
     const int n = Stations();
     for (int i = 1; i <= n; ++i) {
@@ -107,7 +112,25 @@ void 計画ブロック修正画面::Open() {
     if (danmenbangou < 1 || danmenbangou > n) danmenbangou = n >= 1 ? 1 : 0;
     if (danmenbangou != shown_) drawn_ = false;
     ShowStation();
-    Show();
+}
+
+document_notice::Input 計画ブロック修正画面::UndecidedInput() const {
+    const int s = shown_;
+    const std::string name = ブロック名(1).Text();
+    if (s < 1 || name.empty() || name == yokosakuzudata(s, sakuzu_col::kPlannedBlock)) return {};
+    return {"計画ブロック修正画面の測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の修正",
+            "計画ブロック修正画面の「決定」で表に入れて"};
+}
+
+void 計画ブロック修正画面::TakeDocument() {
+    for (forms::TextBox* box : {&測点, &新ブロック名, &ブロック名(0), &ブロック名(1), &幅員(0), &幅員(1), &幅員(2),
+                                &幅員(3), &勾配(0), &勾配(1), &勾配(2), &勾配(3)})
+        box->SetText("");
+    ブロック名ラベル.SetCaption("");
+    shown_ = 0;
+    drawn_ = false;
+    danmenbangou = 1;
+    FillStations();
 }
 
 void 計画ブロック修正画面::ShowStation() {

@@ -5,6 +5,7 @@
 // name with the standard widths and slopes it is drawn at (変更). The screen stores into the
 // station whose fields it shows.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ private:
     void LayOut();
     void ShowStation(); // the current station becomes the shown one
     void ShowFields();  // the shown station's names, widths and slopes
+    // The station list and the shown station's fields from the tables.
+    void FillStations();
+    // A correction name typed and not yet taken by 決定.
+    縦断bus::document_notice::Input UndecidedInput() const;
+    // Another document is held: its station 1 shown, nothing drawn.
+    void TakeDocument();
     void DrawStation();
     forms::Label& Caption(forms::Container& on, const std::string& text, int left, int top, int width);
 
@@ -60,4 +67,6 @@ private:
     float drawnHeight_ = 0; // where the planned section drawn last stands [mm]
     Stretch drawnStretch_{};
     std::vector<std::unique_ptr<forms::Label>> captions_;
+
+    縦断bus::document_notice::Listener notice_{[this] { return UndecidedInput(); }, [this] { TakeDocument(); }};
 };

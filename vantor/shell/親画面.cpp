@@ -181,7 +181,7 @@ void 親画面::Toolbar1_ButtonClick(forms::ToolbarButton& Button) {
 // The spreadsheet commands need the document workbook; without one the user is told so.
 bool 親画面::SpreadsheetHeld() {
     if (縦断bus::HasDocument()) return true;
-    縦断bus::sheet_messages::Tell(縦断bus::sheet_messages::kNoWorkbook);
+    縦断bus::sheet_messages::TellNoWorkbook();
     return false;
 }
 

@@ -3,7 +3,9 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/model/bus/alignment_tables.h"
+#include "vantor/model/document.h"
 #include "vantor/model/ip_sheet_rows.h"
+#include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheet_cells.h"
 #include "vantor/model/sheet_names.h"
 
@@ -42,7 +44,12 @@ void WriteIpSheet(const xl::Worksheet& sheet, const IpAlignmentResult& result, I
 }
 
 IpAlignmentResult::Status RunIpAlignment(IpSheetColumns columns) {
-    // The sheet first: without it the tables are left as they were.
+    // The sheet first: without it the tables are left as they were. Without a workbook (after
+    // 継続) the user is told how to get it back.
+    if (!HasDocument()) {
+        sheet_messages::TellNoWorkbook();
+        return IpAlignmentResult::Status::Refused;
+    }
     const std::shared_ptr<xl::Worksheet> sheet = IpSheet();
     const IpAlignmentResult result = ComputeIpAlignment();
     if (result.status != IpAlignmentResult::Status::Refused) WriteIpSheet(*sheet, result, columns);

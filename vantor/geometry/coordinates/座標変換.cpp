@@ -233,6 +233,13 @@ std::vector<int> 座標変換::UntransferredReferenceRows() const {
     return rows;
 }
 
+document_notice::Input 座標変換::UntransferredInput() const {
+    std::string rows;
+    for (int r : UntransferredReferenceRows()) rows += (rows.empty() ? "" : "、") + rt::CStr(r);
+    if (rows.empty()) return {};
+    return {"座標変換画面の基準点 " + rows, "座標変換画面の「転送」でブックに書いて"};
+}
+
 void 座標変換::ShowFit() {
     度.SetCaption(rt::CStr(heikinkakudo));
     x軸.SetCaption(fit_ ? rt::CStr(fit_->p3) : "0");

@@ -26,6 +26,7 @@
 #include "vantor/geometry/coordinates/reference_fit.h"
 #include "vantor/geometry/coordinates/site_transform.h"
 #include "vantor/model/bus/bus_table.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/pellix/pellix.h"
 #include "vantor/pellix/pick_session.h"
 
@@ -71,6 +72,8 @@ public:
     // The reference rows (1 ..) whose cells differ from what the workbook holds of them: typed,
     // picked or emptied since the grid was filled from the document or last transferred.
     std::vector<int> UntransferredReferenceRows() const;
+    // The same rows as the question before another document names them.
+    縦断bus::document_notice::Input UntransferredInput() const;
 
     void グリッド_Click();
     void マス_Click();
@@ -155,4 +158,7 @@ private:
 
     std::vector<std::unique_ptr<forms::Label>> captions_;
     std::unique_ptr<縦断bus::Pellix> pellix1_, pellix2_;
+
+    // The reference rows not transferred, asked about before another document comes; then this one.
+    縦断bus::document_notice::Listener notice_{[this] { return UntransferredInput(); }, [this] { TakeDocument(); }};
 };

@@ -1,8 +1,10 @@
 #include "vantor/geometry/equations/方程式画面.h"
 
 #include "platform/runtime/error.h"
+#include "vantor/geometry/equations/hyoujihouteishiki.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document.h"
+#include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheet_names.h"
 
 namespace {
@@ -55,8 +57,11 @@ void 方程式画面::Houteishikiwooku(const std::vector<std::pair<std::string, 
 // the range in column H. A workbook or sheet that is not there is said, not left to end the
 // program.
 void 方程式画面::転送_Click() {
+    if (!縦断bus::HasDocument()) {
+        forms::MsgBox(kHouteishikiTensouDekinai + "\n" + 縦断bus::sheet_messages::NoWorkbook(), forms::vbExclamation);
+        return;
+    }
     try {
-        if (!縦断bus::xlsheets) rt::Raise(rt::errNoObject);
         const auto sheet = 縦断bus::xlsheets->Item(std::string(縦断bus::kProfileSheet));
         for (int k = 1; k <= static_cast<int>(curves_.size()); ++k) {
             const int row = 縦断bus::sokutensuu + 8 + k;
@@ -74,4 +79,9 @@ void 方程式画面::戻る_Click() {
         方程式(i).SetVisible(false);
         区間(i).SetVisible(false);
     }
+}
+
+void 方程式画面::TakeDocument() {
+    if (Visible()) 縦断bus::hyoujihouteishiki();
+    else Houteishikiwooku({});
 }

@@ -2,6 +2,7 @@
 // The curve equations screen: one line per vertical curve with its parabola and the station
 // range it covers; can write them below the station rows of the profile sheet.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 #include <string>
 #include <vector>
@@ -34,4 +35,7 @@ protected:
 private:
     // The texts of the last listing, as the transfer writes them.
     std::vector<std::pair<std::string, std::string>> curves_;
+    // Another document is held: the listing (and what 転送 writes) is its curves.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

@@ -130,6 +130,12 @@ void sakuzugurafu() {
     g.Show();
 }
 
+bool HasGraphData() {
+    for (int r = 1; r <= sokutensuu; ++r)
+        if (HasStation(r) && tatedata(r, tate_col::kPlannedHeight) != kEmpty) return true;
+    return false;
+}
+
 void keisangurafu() {
     gurafukeikakusen = keisankeikakusen();
     // A planned line too long to sample has its reason on the warning screen.

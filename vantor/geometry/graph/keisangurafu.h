@@ -24,6 +24,8 @@ Jikugenkai jikugenkai(float min, float max, float step);
 // into the graph, fits the view, the grid intervals and the grid range to the whole profile
 // and draws it. Without a station with a planned height it says so and draws nothing.
 void keisangurafu();
+// Whether the document has a station with a planned height: what keisangurafu draws.
+bool HasGraphData();
 
 // Draws the graph for the current view with the current grid settings and shows グラフ.
 void sakuzugurafu();

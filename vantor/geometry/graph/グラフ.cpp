@@ -110,3 +110,9 @@ void グラフ::Genkaiwooku(float xlo, float ylo, float xhi, float yhi) {
 void グラフ::Command1_Click() { Hide(); }
 
 void グラフ::設定ボタン_Click() { forms::Get<目盛設定画面>().Show(); }
+
+void グラフ::TakeDocument() {
+    if (!Visible()) return;
+    if (縦断bus::HasGraphData()) 縦断bus::keisangurafu();
+    else Hide();
+}

@@ -3,6 +3,7 @@
 // the picture zooms (right and down), returns to the whole profile (right and up) or reads
 // the coordinates of the press point (left and up).
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class グラフ : public forms::Form {
 public:
@@ -36,4 +37,7 @@ private:
 
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // last press and release points
+    // Another document is held: a graph on the screen is drawn again from it, or put away when it has nothing to draw.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

@@ -75,3 +75,8 @@ void 目盛設定画面::設定ボタン_Click() {
     sakuzugurafu();
     Hide();
 }
+
+void 目盛設定画面::TakeDocument() {
+    x間隔.SetText(rt::Str(xmemori));
+    Y間隔.SetText(rt::Str(ymemori));
+}

@@ -2,6 +2,7 @@
 // The scale settings of the profile graph: grid intervals in x and y and whether the x
 // (vertical) and y (horizontal) grid lines are drawn.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 #include "platform/forms/frame.h"
 
 #include <string>
@@ -33,6 +34,9 @@ protected:
 
 private:
     void LayOut();
+    // Another document is held: the boxes show the grid intervals now in force.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };
 
 namespace 縦断bus {

@@ -198,3 +198,5 @@ void 入出力画面::ShowWarning() {
     warning.ReturnToEditor = [this] { ReturnEditorToStoredCell(); };
     warning.Show();
 }
+
+void 入出力画面::TakeDocument() { 縦断bus::hyoujitate(); }

@@ -5,6 +5,7 @@
 // cell edits it; losing the focus stores the cell and recomputes the profile.
 #include "platform/forms/cell_editor.h"
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class 入出力画面 : public forms::Form {
 public:
@@ -32,4 +33,7 @@ private:
 
     forms::CellEditor editor_{グリッド, Text1};
     bool dismissingWarning_ = false;
+    // Another document is held: the grid shows its profile.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

@@ -114,6 +114,40 @@ void IP入力画面::FillFromTable() {
     }
 }
 
+// A cell counts as the table's when both are empty (an empty radius: no curve, 0) or its text
+// reads as the millimetres the table holds, as a typed cell is stored.
+std::vector<int> IP入力画面::RowsNotInDocument() const {
+    const int held = std::clamp(ipsuu + 2, 0, kPointRows);
+    std::vector<int> rows;
+    for (int r = 1; r <= kPointRows; ++r) {
+        const float table[3] = {ipx(r - 1), ipy(r - 1), iphankei(r - 1)};
+        bool same = true;
+        for (int c = 0; c < 3 && same; ++c) {
+            const std::string text = グリッド.TextMatrix(r, c);
+            const bool tableEmpty = r > held || (c == 2 && table[c] == 0);
+            if (text.empty() || tableEmpty) same = text.empty() == tableEmpty;
+            else same = Millimetres(rt::TypedVal(text)) == table[c];
+        }
+        if (!same) rows.push_back(r);
+    }
+    return rows;
+}
+
+document_notice::Input IP入力画面::NotInDocumentInput() const {
+    std::string rows;
+    for (int r : RowsNotInDocument()) rows += (rows.empty() ? "" : "、") + rt::CStr(r);
+    if (rows.empty()) return {};
+    return {"IP入力画面の " + rows + " 行目の点", "IP入力画面の「完了」で表に入れて"};
+}
+
+void IP入力画面::TakeDocument() {
+    session_.Drop();
+    finishAfterPick_ = false;
+    Text1.SetVisible(false);
+    gyou = retsu = 0;
+    FillFromTable();
+}
+
 void IP入力画面::ClearRow(int row) {
     for (int c = 0; c < 3; ++c) グリッド.SetTextMatrix(row, c, "");
 }
@@ -151,7 +185,7 @@ void IP入力画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
     const std::string& key = button.Key();
     if (key == "読込") {
         if (!HasDocument()) {
-            sheet_messages::Tell(sheet_messages::kNoWorkbook);
+            sheet_messages::TellNoWorkbook();
             return;
         }
         yomikomiip();
@@ -163,7 +197,7 @@ void IP入力画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
         gyousakujoip();
     } else if (key == "転送") {
         if (!HasDocument()) {
-            sheet_messages::Tell(sheet_messages::kNoWorkbook);
+            sheet_messages::TellNoWorkbook();
             return;
         }
         const auto points = GridPoints();

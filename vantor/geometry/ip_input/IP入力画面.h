@@ -14,6 +14,7 @@
 #include "platform/forms/forms.h"
 #include "platform/runtime/table.h"
 #include "vantor/model/bus/bus_table.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/pellix/pellix.h"
 #include "vantor/pellix/pick_session.h"
 
@@ -40,6 +41,9 @@ public:
     // Rows 1 .. ipsuu + 2 from the IP table, the rows below them emptied (the drawing
     // screen's ＩＰ入力 and loading).
     void FillFromTable();
+    // The grid rows (1 ..) whose point differs from the IP table rows the document holds
+    // (1 .. ipsuu + 2): typed or picked and not yet taken by 完了 or 転送.
+    std::vector<int> RowsNotInDocument() const;
 
     void グリッド_Click();
     void Text1_LostFocus();
@@ -89,6 +93,10 @@ private:
     void TakeRepick(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
     // 完了 with no pick waiting: the grid's points into the IP table, on to the drawing screen.
     void 完了();
+    // Another document is held: a pick is ended, its points going nowhere, and the grid shows
+    // the new document's points.
+    void TakeDocument();
+    縦断bus::document_notice::Input NotInDocumentInput() const;
 
     forms::CellEditor editor_{グリッド, Text1};
 
@@ -100,4 +108,6 @@ private:
     bool finishAfterPick_ = false; // 完了 while picking: done once the pick has ended
 
     std::unique_ptr<縦断bus::Pellix> pellix1_, pellix2_;
+
+    縦断bus::document_notice::Listener notice_{[this] { return NotInDocumentInput(); }, [this] { TakeDocument(); }};
 };

@@ -344,3 +344,12 @@ void 土坪画面::図_MouseUp(int, int, float x, float y) {
         Redraw();
     }
 }
+
+void 土坪画面::TakeDocument() {
+    boxStation_ = 0;
+    測点.SetText("");
+    for (int k = 0; k <= 2; ++k) 土坪text(k).SetText("");
+    itixy.SetVisible(false);
+    図.Cls();
+    sakuzujiku();
+}

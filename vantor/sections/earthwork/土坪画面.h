@@ -5,6 +5,7 @@
 // typed areas, and zooms (drag right and down), returns to the full view (right and up) or
 // reads a point (left and up) with the mouse.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class 土坪画面 : public forms::Form {
 public:
@@ -60,4 +61,7 @@ private:
     int plotStation_ = 0; // the station whose sections the plot shows, 0 while it shows none
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // press and release points
+    // Another document is held: no station shown, the picture at its full view.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

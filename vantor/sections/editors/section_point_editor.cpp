@@ -149,6 +149,7 @@ void SectionPointEditor::Text1_LostFocus() {
     set_.left(s, p, 2) = グリッド.TextMatrix(row, kLeftHeight);
     set_.right(s, p, 1) = グリッド.TextMatrix(row, kRightOffset);
     set_.right(s, p, 2) = グリッド.TextMatrix(row, kRightHeight);
+    set_.untransferred.insert(s);
     if (column == kLeftHeight || column == kRightHeight) DrawPreview();
 }
 
@@ -173,6 +174,7 @@ void SectionPointEditor::移動ボタン_Click(int index) {
 // Every station's points from the sheet; the screen goes back to station 1 and shows it.
 void SectionPointEditor::読込ボタン_Click() {
     if (!ReadSectionPoints(set_)) return;
+    set_.untransferred.clear();
     TellWhenStationsBeyondTables();
     danmenbangou = 1;
     ShowStation();
@@ -180,7 +182,16 @@ void SectionPointEditor::読込ボタン_Click() {
 }
 
 void SectionPointEditor::転送ボタン_Click() {
-    if (WriteSectionPoints(set_)) TellWhenStationsBeyondTables();
+    if (!WriteSectionPoints(set_)) return;
+    set_.untransferred.clear();
+    TellWhenStationsBeyondTables();
+}
+
+void SectionPointEditor::TakeDocument() {
+    session_.Drop();
+    danmensuu = sokutensuu + 1;
+    danmenbangou = 1;
+    ShowStation();
 }
 
 // Arms the pick for the shown station and the chosen side; the points come in the control's idle
@@ -227,6 +238,7 @@ void SectionPointEditor::StorePicked(const std::vector<PickedPoint>& points, int
     SectionPoints& side = left ? set_.left : set_.right;
     const int offsetColumn = left ? kLeftOffset : kRightOffset;
     const bool shown = s == shown_;
+    set_.untransferred.insert(s);
     for (int p = 0; p < kSectionPoints; ++p) {
         std::string offset, height;
         if (p < static_cast<int>(points.size())) {

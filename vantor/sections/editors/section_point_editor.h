@@ -5,6 +5,7 @@
 // through the screen's own CAD control. The existing-ground and the cut/fill line screens are
 // this editor on their own tables; each draws its own station view in the CAD.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/pellix/pellix.h"
 #include "vantor/pellix/pick_session.h"
 #include "vantor/sections/editors/section_point_tables.h"
@@ -49,6 +50,8 @@ public:
     const 縦断bus::PickSession& Picks() const { return session_; }
 
     int ShownStation() const { return shown_; }
+    // The station rows whose points were typed or picked since they were read or transferred.
+    const std::set<int>& UntransferredStations() const { return set_.untransferred; }
     int PickedCount() const { return shutokusuu_; }
 
 protected:
@@ -74,6 +77,9 @@ private:
     void TakePicked(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
     void StorePicked(const std::vector<縦断bus::PickedPoint>& points, int s, bool left);
     bool TellWhenStationsBeyondTables();
+    // Another document is held: a pick is ended, its points going nowhere, and station 1 of
+    // the new document is shown.
+    void TakeDocument();
 
     縦断bus::SectionPointSet set_;
     Captions captions_;
@@ -84,4 +90,8 @@ private:
     float editRow_ = 0, editColumn_ = 0;
     int shown_ = 0;      // the station row the grid shows
     int shutokusuu_ = 0; // points of the last pick
+
+    // The points not transferred are the tables' (UntransferredSectionPoints): they outlast the
+    // screen. The screen shows the document that comes.
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };

@@ -1,16 +1,46 @@
 #include "vantor/sections/editors/section_point_tables.h"
 
 #include "vantor/model/bus/section_tables.h"
+#include "vantor/model/bus/profile_tables.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/model/sheet_names.h"
+#include "platform/runtime/number_text.h"
+
+#include <string>
 
 namespace 縦断bus {
 
+namespace {
+
+std::set<int> groundUntransferred, cutFillUntransferred;
+
+// "現況横断入力画面の測点 20、40 の点", or nothing.
+document_notice::Input UntransferredInput(const SectionPointSet& set) {
+    std::string stations;
+    for (int s : set.untransferred)
+        stations += (stations.empty() ? "" : "、") + rt::CStr(tatedata(s, tate_col::kStation));
+    if (stations.empty()) return {};
+    const std::string screen(set.named);
+    return {screen + "の測点 " + stations + " の点", screen + "の「転送」でブックに書いて"};
+}
+
+// Points not transferred stay in the tables when their screen goes, so the tables answer for
+// them; another document takes the marks with the points.
+const document_notice::Listener groundNotice{[] { return UntransferredInput(ExistingGround()); },
+                                             [] { groundUntransferred.clear(); }};
+const document_notice::Listener cutFillNotice{[] { return UntransferredInput(CutFillLine()); },
+                                              [] { cutFillUntransferred.clear(); }};
+
+} // namespace
+
 SectionPointSet ExistingGround() {
-    return {genkyouhidari, genkyoumigi, genkyouhidarisuu, genkyoumigisuu, kExistingGroundSheet};
+    return {genkyouhidari,        genkyoumigi,         genkyouhidarisuu,  genkyoumigisuu,
+            kExistingGroundSheet, groundUntransferred, "現況横断入力画面"};
 }
 
 SectionPointSet CutFillLine() {
-    return {kirimorihidari, kirimorimigi, kirimorihidarisuu, kirimorimigisuu, kCutFillSheet};
+    return {kirimorihidari, kirimorimigi,         kirimorihidarisuu,   kirimorimigisuu,
+            kCutFillSheet,  cutFillUntransferred, "切盛ライン設定画面"};
 }
 
 int CountPoints(const SectionPoints& side, int s) {

@@ -4,6 +4,7 @@
 // and a height [m] (component 2), kept as the texts the user typed, picked or read.
 #include "vantor/model/sheets/section_point_sheets.h"
 
+#include <set>
 #include <string_view>
 
 namespace 縦断bus {
@@ -15,6 +16,9 @@ struct SectionPointSet {
     SectionPointCounts& leftCount;
     SectionPointCounts& rightCount;
     std::string_view sheet; // the sheet 読込 and 転送 use
+    // Station rows typed or picked since the sheet was read or written: in no workbook yet.
+    std::set<int>& untransferred;
+    std::string_view named; // the screen, as the question before another document names it
 };
 
 SectionPointSet ExistingGround();

@@ -7,15 +7,14 @@
 namespace 縦断bus {
 
 // New: a workbook of seven formatted sheets and 100 empty stations. The held workbook is
-// reused; a new one starts with empty tables. Reference points not transferred on the
-// coordinate conversion screen, then unsaved changes, are asked about first; the screen, when
-// loaded, then shows the new document.
+// reused; a new one starts with empty tables. Input the loaded screens hold that is in no
+// workbook, then unsaved changes, are asked about first; every loaded screen then shows the
+// new document.
 void shinki();
 // Open: a workbook chosen in the open dialog, read into the tables and computed. Nothing
-// changes when the dialog is cancelled or the file cannot be read completely. Reference
-// points not transferred on the coordinate conversion screen, then unsaved changes of the held
-// document, are asked about before the file replaces them; the screen, when loaded, then shows
-// the opened document.
+// changes when the dialog is cancelled or the file cannot be read completely. Input the
+// loaded screens hold that is in no workbook, then unsaved changes of the held document, are
+// asked about before the file replaces them; every loaded screen then shows the opened document.
 void hiraku();
 // Reload: the profile sheet of the held workbook read again and computed.
 void yomikomi();
@@ -23,8 +22,7 @@ void yomikomi();
 // the save dialog. When 継続 has let go of the workbook, its file is bound again (not read)
 // and proposed in the dialog; when it cannot be bound, nothing is saved.
 void hozon();
-// End: reference points not transferred on the coordinate conversion screen are asked about
-// first (cancel: nothing happens). When the document's workbook holds changes not saved, asks
+// End: input the loaded screens hold that is in no workbook is asked about first (cancel: nothing happens). When the document's workbook holds changes not saved, asks
 // whether to save them (yes: Save, and the program ends only once it has saved; no: they are
 // dropped; cancel: nothing happens). Then the CAD running in the program ends with it, asking
 // about its own unsaved drawing (CadMayEnd); the program stays when the CAD stays. Then lets go
@@ -40,10 +38,6 @@ inline std::function<bool()> CadMayEnd;
 // the caller may go on: nothing to save, the user chose not to save, or Save succeeded.
 // Changes made after 継続 let go of the workbook count too; saved, its file is let go again.
 bool MayLetGoOfChanges(const lifecycle_messages::LettingGo& what);
-
-// True when 継続 has let go of the workbook of the document in the tables (its file is
-// fairumei): a workbook came from New or Open and none is held.
-bool WorkbookLetGo();
 
 // Lets go of a workbook that came from Open, telling the spreadsheet to quit; a workbook made
 // by New is kept. Afterwards no workbook is held, so the next New makes one; the workbook

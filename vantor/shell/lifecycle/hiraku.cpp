@@ -5,7 +5,6 @@
 #include "platform/runtime/file_replace.h"
 #include "platform/workbook/workbook.h"
 #include "vantor/geometry/alignment/keisanip.h"
-#include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/profile/keisantate.h"
 #include "vantor/geometry/profile/警告表示画面.h"
@@ -17,7 +16,7 @@
 #include "vantor/model/sheets/ip_sheet.h"
 #include "vantor/model/sheets/section_point_sheets.h"
 #include "vantor/model/sheets/shoulder_sheet.h"
-#include "vantor/shell/lifecycle/conversion_screen.h"
+#include "vantor/shell/lifecycle/document_change.h"
 #include "vantor/shell/lifecycle/document_state.h"
 #include "vantor/shell/lifecycle/file_checks.h"
 #include "vantor/shell/lifecycle/file_dialog.h"
@@ -132,11 +131,13 @@ void hiraku() {
     }
     TellStoppedSaveCopies(*path);
     const bool reopening = HasDocument() && IsHeldFile(*path);
-    if (!MayDropUntransferredReferencePoints(reopening ? lifecycle_messages::kReopening
-                                                       : lifecycle_messages::kOpeningAnother))
-        return;
+    // The file 継続 let go of, chosen again: its edits are asked about as a reading again.
+    std::error_code ec;
+    const bool readingAgain = reopening || (WorkbookLetGo() && std::filesystem::equivalent(*path, fairumei, ec));
+    const auto& what = readingAgain ? lifecycle_messages::kReopening : lifecycle_messages::kOpeningAnother;
+    if (!MayDropInputNotInDocument(what)) return;
     if (reopening && !LetGoOfHeldFile(*path)) return;
-    if (!reopening && !MayLetGoOfChanges(lifecycle_messages::kOpeningAnother)) return;
+    if (!reopening && !MayLetGoOfChanges(what)) return;
 
     const DocumentState before = DocumentState::Capture();
     const MainWindowStates menus = MainWindowStates::Capture();
@@ -168,8 +169,7 @@ void hiraku() {
     hirakuflg = 1;
     bukkujoutai = 2;
     xlshuuryouflg = -1;
-    ShowDocumentOnConversionScreen();
-    hyoujitate();
+    ShowDocumentOnScreens();
     forms::Get<入出力画面>().Show();
     forms::Get<待表示>().Hide();
     EnableAfterOpen();

@@ -5,6 +5,7 @@
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheets/save_writer.h"
+#include "vantor/shell/lifecycle/document_workbook.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/file_checks.h"
 #include "vantor/shell/lifecycle/file_dialog.h"
@@ -19,14 +20,14 @@
 
 namespace 縦断bus {
 
-bool WorkbookLetGo() { return !HasDocument() && bukkujoutai != 0 && !fairumei.empty(); }
-
 namespace {
 
 // Binds the file the document came from again, without reading it: the tables stay as the
 // user left them, and the sheets Save does not write keep what the file holds. Holds it as an
-// opened workbook, so that the next 継続 lets go of it again. False when it cannot be bound
-// (the user has been told).
+// opened workbook, so that the next 継続 lets go of it again. When it cannot be bound (moved,
+// deleted, spoilt), the user is told so and a new workbook is made from the tables, as a New
+// workbook, to be saved under a name the user chooses. False when neither could be held (the
+// user has been told).
 bool BindLetGoWorkbookAgain() {
     std::shared_ptr<xl::Workbook> book;
     std::shared_ptr<xl::Sheets> sheets;
@@ -44,7 +45,18 @@ bool BindLetGoWorkbookAgain() {
     }
     if (!failure.empty()) {
         lifecycle_messages::TellRebindFailed(fairumei, failure);
-        return false;
+        const bool edited = changedWithoutWorkbook;
+        try {
+            MakeWorkbookFromTables();
+        } catch (const std::exception& e) {
+            if (HasDocument()) xlbook->Close();
+            ReleaseDocument();
+            changedWithoutWorkbook = edited; // nothing was saved
+            lifecycle_messages::TellNewFailed(FailureReason(e));
+            return false;
+        }
+        bukkujoutai = 1;
+        return true;
     }
     xlbook = book;
     xlsheets = sheets;
@@ -60,7 +72,7 @@ void hozon() {
     const bool bindAgain = WorkbookLetGo();
     if (bindAgain && !BindLetGoWorkbookAgain()) return;
     if (!HasDocument()) {
-        sheet_messages::Tell(sheet_messages::kNoWorkbook);
+        sheet_messages::TellNoWorkbook();
         return;
     }
     待表示& wait = forms::Get<待表示>();

@@ -48,10 +48,10 @@ void TellSaveFailed(const std::string& path, const std::exception& failure) {
 }
 
 void TellRebindFailed(const std::string& path, const std::string& reason) {
-    const std::string kept = "何も保存していません。入力画面の内容はそのままです。";
-    const std::string advice = "ファイルを元に戻してから、もう一度保存してください。";
-    forms::MsgBox("継続で閉じたブックのファイル " + path + " を、保存のために開き直せませんでした。\n" + reason + "\n" +
-                      kept + advice + "\n" + std::string(sheet_messages::kNoWorkbook),
+    forms::MsgBox("継続で閉じたブックのファイル " + path + " を、保存のために開き直せませんでした。\n" + reason +
+                      "\n入力した内容から新しいブックを作って保存します。続けて保存先を選んでください。\n"
+                      "元のファイルにだけあったもの（座標値ｼｰﾄ の測点座標と座標変換で書いた点の表、縦断ｼｰﾄ の関数式、"
+                      "Excel で入力して読み込んでいない値）は新しいブックには入りません。",
                   forms::vbExclamation);
 }
 
@@ -66,12 +66,19 @@ int AskSaveBefore(const std::string& name, const LettingGo& what) {
                          forms::vbYesNoCancel | forms::vbExclamation);
 }
 
-int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo& what) {
-    return forms::MsgBox("座標変換画面の基準点 " + rows +
-                             " はブックに転送していません（保存してもブックには入りません）。" + what.before +
-                             "と、この入力は失われます。\n残すには「キャンセル」を押し、座標変換画面の" +
-                             "「転送」でブックに書いてから保存してください。\n「OK」入力を捨てて" + what.goesOn +
-                             "。\n「キャンセル」" + what.stays + "作業を続けます。",
+int AskDropInputNotInDocument(const std::vector<document_notice::Input>& items, const LettingGo& what) {
+    std::string text;
+    if (items.size() == 1) {
+        text = items.front().what + " はブックに転送していません（保存してもブックには入りません）。" + what.before +
+               "と、この入力は失われます。\n残すには「キャンセル」を押し、" + items.front().keep +
+               "から保存してください。";
+    } else {
+        text = "次の入力はブックに転送していません（保存してもブックには入りません）。";
+        for (const auto& item : items) text += "\n・" + item.what + "（" + item.keep + "から保存）";
+        text += "\n" + std::string(what.before) + "と、この入力は失われます。残すには「キャンセル」を押してください。";
+    }
+    return forms::MsgBox(text + "\n「OK」入力を捨てて" + what.goesOn + "。\n「キャンセル」" + what.stays +
+                             "作業を続けます。",
                          forms::vbOKCancel | forms::vbExclamation | forms::vbDefaultButton2);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What the workbook commands tell the user.
+#include "vantor/model/document_notice.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace 縦断bus::lifecycle_messages {
 
@@ -25,8 +28,8 @@ int AskReopenDroppingChanges(const std::string& path);
 // failure came before a name was chosen. A file that could not be written is told in the words
 // of its fault, which say what to do.
 void TellSaveFailed(const std::string& path, const std::exception& failure);
-// Save could not bind again the file `path` of the workbook 継続 let go of, for `reason`:
-// nothing was saved, and the tables are as they were.
+// Save could not bind again the file `path` of the workbook 継続 let go of, for `reason`: a new
+// workbook is made from the tables instead, and what only that file held is named.
 void TellRebindFailed(const std::string& path, const std::string& reason);
 // Reading the profile sheet again failed for `reason`.
 void TellReloadFailed(const std::string& reason);
@@ -43,9 +46,9 @@ inline constexpr LettingGo kReopening{"ファイルを読み直す", "読み直�
 // The workbook `name` holds unsaved changes. Returns vbYes (save), vbNo (go on without
 // saving) or vbCancel (keep working).
 int AskSaveBefore(const std::string& name, const LettingGo& what);
-// The coordinate conversion screen's reference rows `rows` ("4、5") are not in the workbook.
-// Returns vbOK (drop them and go on) or vbCancel (keep working), which Enter answers.
-int AskDropUntransferredReferencePoints(const std::string& rows, const LettingGo& what);
+// Screens hold input that is in no workbook, each item naming it and how to keep it. Returns
+// vbOK (drop it all and go on) or vbCancel (keep working), which Enter answers.
+int AskDropInputNotInDocument(const std::vector<document_notice::Input>& items, const LettingGo& what);
 // The spreadsheet could not make the new document's workbook.
 void TellNewFailed(const std::string& reason);
 

@@ -1,7 +1,6 @@
 #include "vantor/shell/lifecycle/document_lifecycle.h"
 
 #include "platform/workbook/workbook.h"
-#include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/profile/keisantate.h"
 #include "vantor/model/bus/coordinate_tables.h"
@@ -10,13 +9,9 @@
 #include "vantor/model/sheet_cells.h"
 #include "vantor/model/sheet_names.h"
 #include "vantor/model/sheets/coordinate_sheet.h"
-#include "vantor/model/sheets/cross_slope_sheet.h"
-#include "vantor/model/sheets/ip_sheet.h"
-#include "vantor/model/sheets/profile_sheet.h"
-#include "vantor/model/sheets/section_point_sheets.h"
-#include "vantor/model/sheets/shoulder_sheet.h"
-#include "vantor/shell/lifecycle/conversion_screen.h"
+#include "vantor/shell/lifecycle/document_change.h"
 #include "vantor/shell/lifecycle/document_state.h"
+#include "vantor/shell/lifecycle/document_workbook.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 #include "vantor/shell/lifecycle/main_window_states.h"
@@ -27,26 +22,8 @@
 
 namespace 縦断bus {
 
-namespace {
-
-// A new workbook whose sheets carry the document's seven names.
-void CreateDocumentWorkbook() {
-    auto book = xl::CreateObject("Excel.sheet");
-    auto sheets = book->Worksheets();
-    book->Parent()->Windows(1)->SetVisible(true);
-    sheets->Item("Sheet1")->SetName("座標値ｼｰﾄ");
-    for (const char* name : {"路肩ｼｰﾄ", "ＩＰ座標入力", "横断ｼｰﾄ", "縦断ｼｰﾄ", "現況横断ｼｰﾄ", "切盛ﾗｲﾝ入力ｼｰﾄ"}) {
-        book->Sheets()->Add();
-        sheets->Item(1)->SetName(name);
-    }
-    xlbook = book;
-    xlsheets = sheets;
-}
-
-} // namespace
-
 void shinki() {
-    if (!MayDropUntransferredReferencePoints(lifecycle_messages::kMakingNew) ||
+    if (!MayDropInputNotInDocument(lifecycle_messages::kMakingNew) ||
         !MayLetGoOfChanges(lifecycle_messages::kMakingNew))
         return;
     待表示& wait = forms::Get<待表示>();
@@ -55,12 +32,7 @@ void shinki() {
     try {
         if (freshWorkbook) CreateDocumentWorkbook();
         bukkujoutai = 1;
-        shoshikitate();
-        shoshikiip();
-        shoshikigenkyou();
-        shoshikizahyou();
-        shoshikiyoko();
-        shoshikirokata();
+        FormatDocumentSheets();
         // The formatters keep the values of a held workbook; its reference points go with the
         // earlier document, or Save would write them and the next Open show them again.
         if (!freshWorkbook) ClearReferencePoints(*sheet_cells::SheetNamed(kCoordinateSheet));
@@ -81,14 +53,13 @@ void shinki() {
         zahyoudata.Fill(0);
         zahyousuu = 0;
     }
-    ShowDocumentOnConversionScreen();
     hirakuflg = 0;
     EnableAfterNew();
     wait.ShowState("お待たせしました・・", false);
 
     EmptyProfileRows();
     keisantate();
-    hyoujitate();
+    ShowDocumentOnScreens();
     forms::Get<入出力画面>().Show();
     wait.Hide();
 }

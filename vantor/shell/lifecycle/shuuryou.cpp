@@ -6,7 +6,7 @@
 #include "platform/workbook/workbook.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/document.h"
-#include "vantor/shell/lifecycle/conversion_screen.h"
+#include "vantor/shell/lifecycle/document_change.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 
 namespace 縦断bus {
@@ -55,8 +55,7 @@ void ReleaseOpenedWorkbook() {
 }
 
 bool shuuryou() {
-    if (!MayDropUntransferredReferencePoints(lifecycle_messages::kEnding) ||
-        !MayLetGoOfChanges(lifecycle_messages::kEnding))
+    if (!MayDropInputNotInDocument(lifecycle_messages::kEnding) || !MayLetGoOfChanges(lifecycle_messages::kEnding))
         return false;
     if (CadMayEnd && !CadMayEnd()) return false;
     ReleaseOpenedWorkbook();

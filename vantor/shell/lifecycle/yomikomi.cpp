@@ -17,7 +17,7 @@ namespace 縦断bus {
 
 void yomikomi() {
     if (!HasDocument()) {
-        sheet_messages::Tell(sheet_messages::kNoWorkbook);
+        sheet_messages::TellNoWorkbook();
         return;
     }
     待表示& wait = forms::Get<待表示>();

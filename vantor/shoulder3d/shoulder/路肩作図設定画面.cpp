@@ -205,3 +205,11 @@ void 路肩作図設定画面::sakuzu1R() { DrawOffsetLine(4); }
 void 路肩作図設定画面::sakuzu2R() { DrawOffsetLine(5); }
 void 路肩作図設定画面::sakuzu3R() { DrawOffsetLine(6); }
 void 路肩作図設定画面::sakuzu4R() { DrawOffsetLine(7); }
+
+void 路肩作図設定画面::TakeDocument() {
+    Text1.SetVisible(false);
+    グリッド.SetRows(sokutensuu + 1);
+    tateyokorokata();
+    FillRows();
+    if (ipkeisanflg != 0) ApplyCurveLabels();
+}

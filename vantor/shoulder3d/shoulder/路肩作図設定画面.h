@@ -6,6 +6,7 @@
 // drawing screen and unloaded by its own 戻る or its close box, so every opening rebuilds the
 // grid from the station list as it stands.
 #include "platform/forms/forms.h"
+#include "vantor/model/document_notice.h"
 
 class 路肩作図設定画面 : public forms::Form {
 public:
@@ -50,4 +51,7 @@ private:
 
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
+    // Another document is held: the grid shows its stations and widths.
+    void TakeDocument();
+    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
 };
