@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -406,6 +407,25 @@ public:
         return EEXIST;
     }
 
+    // Gives the file, whole now, a name of `stem` ending in `suffix` that no file had, its lock held.
+    int Rename(const std::string& stem, std::string_view suffix) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            std::string name;
+            if (int error = TemporaryName(stem, suffix, name)) return error;
+            int error = ::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+            // A file system that cannot rename without replacing: a second link, then the first goes.
+            if (error == EINVAL || error == ENOSYS) {
+                error = ::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) == 0 ? 0 : errno;
+                if (error == 0) ::unlinkat(folder_, name_.c_str(), 0);
+            }
+            if (error == EEXIST) continue;
+            if (error != 0) return error;
+            name_ = std::move(name);
+            return 0;
+        }
+        return EEXIST;
+    }
+
     int Fd() const { return fd_.Get(); }
     const std::string& Name() const { return name_; }
     // The file stays under its name (or has taken the replaced file's name); its lock goes.
@@ -502,11 +522,14 @@ bool PutBack(int copy, int file) {
 // replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
 int ReplaceInPlace(int folder, const std::string& name, const std::string& stem, const Replaced& replaced,
                    const ContentWriter& write) {
+    // Made as a temporary and named as a copy only when whole: a replacement stopped while it
+    // copies leaves a temporary, which goes as any other, never a part copy Open would name.
     Temporary copy(folder);
-    if (int error = copy.Make(stem, kCopySuffix, 0600)) return error;
+    if (int error = copy.Make(stem, kSuffix, 0600)) return error;
     if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
     if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
     if (::fsync(copy.Fd()) != 0) return errno;
+    if (int error = copy.Rename(stem, kCopySuffix)) return error;
     FlushFolder(folder, copy.Fd());
     Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
