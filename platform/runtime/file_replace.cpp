@@ -526,22 +526,23 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
     // copies leaves a temporary, which goes as any other, never a part copy Open would name.
     Temporary copy(folder);
     if (int error = copy.Make(stem, kSuffix, 0600)) return error;
-    if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
-    if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
-    if (::fsync(copy.Fd()) != 0) return errno;
-    if (int error = copy.Rename(stem, kCopySuffix)) return error;
-    FlushFolder(folder, copy.Fd());
     Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
     struct stat now {};
     if (::fstat(file.Get(), &now) != 0) return errno;
     if (now.st_dev != replaced.info.st_dev || now.st_ino != replaced.info.st_ino) return kReplaceChanged;
-    // One rewrite at a time: another saver's waits until this one is done.
+    // One rewrite at a time, from the copy on: another saver's waits until this one is done, so
+    // that no copy holds the half of another rewrite.
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     while (::fcntl(file.Get(), F_OFD_SETLKW, &lock) != 0)
         if (errno != EINTR) return errno;
+    if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
+    if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
+    if (::fsync(copy.Fd()) != 0) return errno;
+    if (int error = copy.Rename(stem, kCopySuffix)) return error;
+    FlushFolder(folder, copy.Fd());
     if (::ftruncate(file.Get(), 0) != 0) return errno;
     int error = 0;
     try {

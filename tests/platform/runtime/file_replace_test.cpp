@@ -609,6 +609,59 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(KeptCopies(dir_), std::vector<std::string>{});
          },
          "it saves as a member of another user's group"},
+        {"two members' saves in place at once, the second killed while it writes",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             std::ofstream(doc) << "old";
+             SetOwner(doc, {4321, 5555, 0664});
+         },
+         [&] {
+             const std::string first(100000, 'a');
+             int half[2], wrote[2];
+             if (::pipe(half) != 0 || ::pipe(wrote) != 0) return std::vector<std::string>{"no pipe"};
+             const pid_t one = fork();
+             if (one == 0) {
+                 AsUser(1234, 5555, [&] {
+                     rt::ReplaceFile(doc, [&](int fd) {
+                         if (::write(fd, first.data(), first.size() / 2) < 0 || ::write(half[1], "h", 1) != 1)
+                             return EIO;
+                         ::usleep(500000); // the second save comes meanwhile
+                         return ::write(fd, first.data() + first.size() / 2, first.size() / 2) < 0 ? EIO : 0;
+                     });
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             char signal = 0;
+             const bool halfWritten = ::read(half[0], &signal, 1) == 1;
+             const pid_t two = fork();
+             if (two == 0) {
+                 AsUser(1235, 5555, [&] {
+                     rt::ReplaceFile(doc, [&](int fd) {
+                         if (::write(fd, "b", 1) != 1 || ::write(wrote[1], "w", 1) != 1) _exit(2);
+                         ::pause();
+                         return 0;
+                     });
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             const bool secondWrote = ::read(wrote[0], &signal, 1) == 1;
+             ::kill(two, SIGKILL);
+             ::waitpid(two, nullptr, 0);
+             ::waitpid(one, nullptr, 0);
+             for (int fd : {half[0], half[1], wrote[0], wrote[1]}) ::close(fd);
+             std::vector<std::string> out{halfWritten && secondWrote ? "both wrote" : "one never wrote", Bytes(doc)};
+             // The copy the killed save leaves is what the first save wrote, whole.
+             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+                 out.push_back(Bytes(copy) == first ? "the first save's content" : "not the first save's content");
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"both wrote", "b", "the first save's content"}));
+             EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
+         },
+         "it saves as members of another user's group"},
         {"an Open while a member's save rewrites the document in place",
          [&] {
              fs::permissions(dir_, fs::perms::all);
