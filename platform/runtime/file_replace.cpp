@@ -313,6 +313,24 @@ void NarrowGroup(std::string& list) {
         }
 }
 
+// Whether an access control list as the kernel stores it lets the user `uid` write (its entry
+// for that user, within the mask).
+bool ListLetsWrite(const std::string& list, uid_t uid) {
+    constexpr std::uint16_t kNamedUser = 0x02, kMask = 0x10, kWrite = 2;
+    constexpr std::size_t kHeader = 4, kEntry = 8;
+    bool named = false, masked = false;
+    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry) {
+        std::uint16_t tag, perms;
+        std::uint32_t id;
+        std::memcpy(&tag, list.data() + at, sizeof tag);
+        std::memcpy(&perms, list.data() + at + 2, sizeof perms);
+        std::memcpy(&id, list.data() + at + 4, sizeof id);
+        if (le16toh(tag) == kNamedUser && le32toh(id) == uid) named = le16toh(perms) & kWrite;
+        if (le16toh(tag) == kMask) masked = !(le16toh(perms) & kWrite);
+    }
+    return named && !masked;
+}
+
 // The file being replaced, open for reading its content and attributes (for writing only when
 // this user may not read it).
 struct Replaced {
@@ -614,7 +632,31 @@ std::vector<std::string> StoppedSaveCopies(const std::string& path) {
     const ssize_t n = ::readlink(self.c_str(), folder.data(), folder.size());
     folder.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int, const char* name, Left left) {
+    // In a folder that everyone may write and that keeps its entries to their owners, a copy is
+    // named only when its owner may have written the document: anyone else may put a file there,
+    // but not take the document's place, and no copy of theirs is offered in its stead.
+    struct stat holder {
+    }, document{};
+    const bool shared =
+        ::fstat(place.folder.Get(), &holder) == 0 && (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    const bool hasDocument = ::fstatat(place.folder.Get(), place.name.c_str(), &document, AT_SYMLINK_NOFOLLOW) == 0;
+    std::string list;
+    bool hasList = false;
+    if (shared && hasDocument) {
+        Descriptor fd(::openat(place.folder.Get(), place.name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd) ReadAttribute(fd.Get(), kAccessList, list, hasList);
+    }
+    auto mayHaveWritten = [&](const struct stat& copy) {
+        if (!shared || copy.st_uid == 0 || copy.st_uid == ::geteuid() || copy.st_uid == holder.st_uid) return true;
+        if (!hasDocument) return false;
+        return copy.st_uid == document.st_uid || (document.st_mode & S_IWOTH) ||
+               (copy.st_gid == document.st_gid && (document.st_mode & S_IWGRP)) ||
+               (hasList && ListLetsWrite(list, copy.st_uid));
+    };
+    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, Left left) {
+        struct stat copy {};
+        if (::fstatat(at, name, &copy, AT_SYMLINK_NOFOLLOW) != 0 || !mayHaveWritten(copy)) return;
         // A copy that cannot be tested is named too: it may hold the only whole content.
         if (left != Left::kRunning) copies.push_back(folder + name);
     });

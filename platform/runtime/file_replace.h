@@ -68,7 +68,10 @@ int ReplaceFile(const std::string& path, std::string_view content);
 void RemoveStoppedReplacements(const std::string& path);
 
 // The copies of the old content that rewrites in place of `path` left when they stopped before
-// they could finish (full paths): the file may be half written, each copy is whole.
+// they could finish (full paths): the file may be half written, each copy is whole. In a folder
+// that everyone may write and that keeps its entries to their owners, only copies whose owner
+// may have written the file: the superuser, this user, the folder's or the file's owner, a
+// member of its group where the group may write, a user its access control list lets write.
 std::vector<std::string> StoppedSaveCopies(const std::string& path);
 
 } // namespace rt

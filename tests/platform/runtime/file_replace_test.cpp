@@ -35,6 +35,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
@@ -662,6 +663,42 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
          },
          "it saves as members of another user's group"},
+        {"copies another user planted beside a document in a folder everyone may write",
+         [&] {
+             fs::create_directories(Path("shared"));
+             SetOwner(Path("shared"), {0, 0, 01777});
+             for (const char* name :
+                  {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept", "doc.xls.7.8.kept"})
+                 std::ofstream(Path("shared/") + name) << name;
+             SetOwner(Path("shared/doc.xls"), {0, 5555, 0664});
+             if (acls) {
+                 const std::string list =
+                     AccessList({{kOwner, 6}, {kUser, 6, 1236}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 4}});
+                 ASSERT_EQ(::setxattr(Path("shared/doc.xls").c_str(), kAccessList, list.data(), list.size(), 0), 0);
+             }
+             SetOwner(Path("shared/doc.xls.1.2.kept"), {1234, 1234, 0644}); // may not write the document
+             SetOwner(Path("shared/doc.xls.3.4.kept"), {1235, 5555, 0664}); // a member of its group
+             SetOwner(Path("shared/doc.xls.5.6.kept"), {1236, 1236, 0600}); // named in its list
+             SetOwner(Path("shared/doc.xls.7.8.kept"), {4321, 4321, 0644}); // the user who opens it
+         },
+         [&] {
+             return RunAtOnce({AsUser(4321, 5555, [&] {
+                 std::string names;
+                 for (const std::string& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
+                     names += fs::path(copy).filename().string() + " ";
+                 return names;
+             })});
+         },
+         [&](const std::vector<std::string>& out) {
+             // Each copy named is one that a user who may write the document left.
+             std::set<std::string> named;
+             std::istringstream words(out.at(0));
+             for (std::string word; words >> word;) named.insert(word);
+             std::set<std::string> expected{"doc.xls.3.4.kept", "doc.xls.7.8.kept"};
+             if (acls) expected.insert("doc.xls.5.6.kept");
+             EXPECT_EQ(named, expected);
+         },
+         "it plants files as other users"},
         {"an Open while a member's save rewrites the document in place",
          [&] {
              fs::permissions(dir_, fs::perms::all);
