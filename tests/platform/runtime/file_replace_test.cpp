@@ -513,12 +513,11 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              auto out = RunAtOnce({acls ? AsUser(1234, 1234, Save(Path("listed.xls"), "collaborator"))
                                         : Job([] { return std::string(); }),
                                    AsUser(1234, 5555, Save(Path("grouped.xls"), "member"))});
-             // The owner still reads and writes both, and the group member reads what the owner saved.
-             const auto owner = RunAtOnce(
-                 {AsUser(4321, 4321,
-                         [&] { return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls")); }),
-                  AsUser(4321, 4321, Save(Path("grouped.xls"), "owner"))});
-             out.insert(out.end(), owner.begin(), owner.end());
+             // The owner still reads and then writes both, and the group member reads what the owner saved.
+             out.push_back(RunAtOnce({AsUser(4321, 4321, [&] {
+                 return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls"));
+             })})[0]);
+             out.push_back(RunAtOnce({AsUser(4321, 4321, Save(Path("grouped.xls"), "owner"))})[0]);
              out.push_back(RunAtOnce({AsUser(1234, 5555, [&] { return Content(Path("grouped.xls")); })})[0]);
              return out;
          },
