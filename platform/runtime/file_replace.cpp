@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -312,6 +313,24 @@ void NarrowGroup(std::string& list) {
         }
 }
 
+// Whether an access control list as the kernel stores it lets the user `uid` write (its entry
+// for that user, within the mask).
+bool ListLetsWrite(const std::string& list, uid_t uid) {
+    constexpr std::uint16_t kNamedUser = 0x02, kMask = 0x10, kWrite = 2;
+    constexpr std::size_t kHeader = 4, kEntry = 8;
+    bool named = false, masked = false;
+    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry) {
+        std::uint16_t tag, perms;
+        std::uint32_t id;
+        std::memcpy(&tag, list.data() + at, sizeof tag);
+        std::memcpy(&perms, list.data() + at + 2, sizeof perms);
+        std::memcpy(&id, list.data() + at + 4, sizeof id);
+        if (le16toh(tag) == kNamedUser && le32toh(id) == uid) named = le16toh(perms) & kWrite;
+        if (le16toh(tag) == kMask) masked = !(le16toh(perms) & kWrite);
+    }
+    return named && !masked;
+}
+
 // The file being replaced, open for reading its content and attributes (for writing only when
 // this user may not read it).
 struct Replaced {
@@ -402,6 +421,25 @@ public:
             // A file system without these locks leaves the file untested, so no cleanup removes it.
             if (!Busy(Lock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
             Remove();
+        }
+        return EEXIST;
+    }
+
+    // Gives the file, whole now, a name of `stem` ending in `suffix` that no file had, its lock held.
+    int Rename(const std::string& stem, std::string_view suffix) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            std::string name;
+            if (int error = TemporaryName(stem, suffix, name)) return error;
+            int error = ::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+            // A file system that cannot rename without replacing: a second link, then the first goes.
+            if (error == EINVAL || error == ENOSYS) {
+                error = ::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) == 0 ? 0 : errno;
+                if (error == 0) ::unlinkat(folder_, name_.c_str(), 0);
+            }
+            if (error == EEXIST) continue;
+            if (error != 0) return error;
+            name_ = std::move(name);
+            return 0;
         }
         return EEXIST;
     }
@@ -502,23 +540,27 @@ bool PutBack(int copy, int file) {
 // replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
 int ReplaceInPlace(int folder, const std::string& name, const std::string& stem, const Replaced& replaced,
                    const ContentWriter& write) {
+    // Made as a temporary and named as a copy only when whole: a replacement stopped while it
+    // copies leaves a temporary, which goes as any other, never a part copy Open would name.
     Temporary copy(folder);
-    if (int error = copy.Make(stem, kCopySuffix, 0600)) return error;
-    if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
-    if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
-    if (::fsync(copy.Fd()) != 0) return errno;
-    FlushFolder(folder, copy.Fd());
+    if (int error = copy.Make(stem, kSuffix, 0600)) return error;
     Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return errno == ELOOP || errno == ENOENT ? kReplaceChanged : errno;
     struct stat now {};
     if (::fstat(file.Get(), &now) != 0) return errno;
     if (now.st_dev != replaced.info.st_dev || now.st_ino != replaced.info.st_ino) return kReplaceChanged;
-    // One rewrite at a time: another saver's waits until this one is done.
+    // One rewrite at a time, from the copy on: another saver's waits until this one is done, so
+    // that no copy holds the half of another rewrite.
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     while (::fcntl(file.Get(), F_OFD_SETLKW, &lock) != 0)
         if (errno != EINTR) return errno;
+    if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
+    if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
+    if (::fsync(copy.Fd()) != 0) return errno;
+    if (int error = copy.Rename(stem, kCopySuffix)) return error;
+    FlushFolder(folder, copy.Fd());
     if (::ftruncate(file.Get(), 0) != 0) return errno;
     int error = 0;
     try {
@@ -590,7 +632,31 @@ std::vector<std::string> StoppedSaveCopies(const std::string& path) {
     const ssize_t n = ::readlink(self.c_str(), folder.data(), folder.size());
     folder.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int, const char* name, Left left) {
+    // In a folder that everyone may write and that keeps its entries to their owners, a copy is
+    // named only when its owner may have written the document: anyone else may put a file there,
+    // but not take the document's place, and no copy of theirs is offered in its stead.
+    struct stat holder {
+    }, document{};
+    const bool shared =
+        ::fstat(place.folder.Get(), &holder) == 0 && (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    const bool hasDocument = ::fstatat(place.folder.Get(), place.name.c_str(), &document, AT_SYMLINK_NOFOLLOW) == 0;
+    std::string list;
+    bool hasList = false;
+    if (shared && hasDocument) {
+        Descriptor fd(::openat(place.folder.Get(), place.name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd) ReadAttribute(fd.Get(), kAccessList, list, hasList);
+    }
+    auto mayHaveWritten = [&](const struct stat& copy) {
+        if (!shared || copy.st_uid == 0 || copy.st_uid == ::geteuid() || copy.st_uid == holder.st_uid) return true;
+        if (!hasDocument) return false;
+        return copy.st_uid == document.st_uid || (document.st_mode & S_IWOTH) ||
+               (copy.st_gid == document.st_gid && (document.st_mode & S_IWGRP)) ||
+               (hasList && ListLetsWrite(list, copy.st_uid));
+    };
+    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, Left left) {
+        struct stat copy {};
+        if (::fstatat(at, name, &copy, AT_SYMLINK_NOFOLLOW) != 0 || !mayHaveWritten(copy)) return;
         // A copy that cannot be tested is named too: it may hold the only whole content.
         if (left != Left::kRunning) copies.push_back(folder + name);
     });

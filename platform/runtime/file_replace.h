@@ -9,12 +9,14 @@
 // - A file whose owner, group or group access the new file could not keep (this user is named in
 //   its access control list or is in its group, but does not own it) is rewritten in place
 //   instead, so that it stays its owner's with all its permissions: its old content first goes
-//   into a copy beside it ("<name>.<process id>.<digits>.kept", made and flushed as a temporary
-//   is), the file is then emptied, written and flushed, and the copy removed. A write that fails
-//   puts the old content back. A replacement killed or cut off by a power failure meanwhile
-//   cannot promise what the rename does: the file may be half written, and the copy stays with
-//   the whole earlier content (StoppedSaveCopies finds it). A file this user may not read cannot
-//   be copied and is replaced by rename, its group getting no more than everyone else.
+//   into a copy beside it (made and flushed as a temporary, then, whole, named
+//   "<name>.<process id>.<digits>.kept"), the file is then emptied, written and flushed under a
+//   lock on it that a reader may wait for (F_OFD_SETLKW, F_RDLCK) and that waits for readers
+//   holding it, and the copy removed. A write that fails puts the old content back. A
+//   replacement killed or cut off by a power failure meanwhile cannot promise what the rename
+//   does: the file may be half written, and the copy stays with the whole earlier content
+//   (StoppedSaveCopies finds it). A file this user may not read cannot be copied and is replaced
+//   by rename, its group getting no more than everyone else.
 //
 // - A symbolic link at the name is followed (the file it leads to is replaced, the link kept),
 //   link by link, and only where the kernel's rule for protected links lets this user follow it
@@ -66,7 +68,10 @@ int ReplaceFile(const std::string& path, std::string_view content);
 void RemoveStoppedReplacements(const std::string& path);
 
 // The copies of the old content that rewrites in place of `path` left when they stopped before
-// they could finish (full paths): the file may be half written, each copy is whole.
+// they could finish (full paths): the file may be half written, each copy is whole. In a folder
+// that everyone may write and that keeps its entries to their owners, only copies whose owner
+// may have written the file: the superuser, this user, the folder's or the file's owner, a
+// member of its group where the group may write, a user its access control list lets write.
 std::vector<std::string> StoppedSaveCopies(const std::string& path);
 
 } // namespace rt

@@ -30,6 +30,18 @@ MappedFile::MappedFile(const std::string& path, std::size_t maxSize) {
         if (statError != 0) RefuseOpen(path, statError);
         RefuseOpen(path, S_ISDIR(info.st_mode) ? EISDIR : rt::kReplaceNotAFile);
     }
+    // A save that rewrites the file in place holds a lock on it until the new content is whole:
+    // the file is read after it, never half written nor cut off under the mapping (which would
+    // end this process). The lock holds the rewrite off as long as the file is mapped.
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 && errno == EINTR) {}
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        RefuseOpen(path, error);
+    }
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         ::close(fd);
         throw FileFault(FileAction::kRead, path, kTooLarge,
@@ -39,16 +51,18 @@ MappedFile::MappedFile(const std::string& path, std::size_t maxSize) {
     if (size_ > 0) {
         void* data = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         int error = errno;
-        ::close(fd);
-        if (data == MAP_FAILED) RefuseOpen(path, error);
+        if (data == MAP_FAILED) {
+            ::close(fd);
+            RefuseOpen(path, error);
+        }
         data_ = static_cast<const std::uint8_t*>(data);
-    } else {
-        ::close(fd);
     }
+    fd_ = fd;
 }
 
 MappedFile::~MappedFile() {
     if (data_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+    ::close(fd_);
 }
 
 } // namespace xl::detail

@@ -1,6 +1,7 @@
 #pragma once
 // A file mapped read-only into memory. Reading a workbook this way puts no copy of the file
-// in freshly allocated memory, whose first touch is what costs most when opening one.
+// in freshly allocated memory, whose first touch is what costs most when opening one. A save
+// that rewrites the file in place (rt::ReplaceFile) is waited for, and waits while it is mapped.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@ public:
 private:
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
+    int fd_ = -1; // open for the lock that holds off a rewrite in place
 };
 
 } // namespace xl::detail

@@ -11,7 +11,8 @@
 // that waits on a pipe fails the test instead of hanging it. The random digits of a temporary's
 // name are drawn through this program's own getrandom, which gives zeros or refuses while a case
 // asks for it, links are read through its own readlinkat, which may find a link replaced each
-// time it is read, and renames go through its own renameat, which may run the cleanup first.
+// time it is read, renames go through its own renameat, which may run the cleanup first, and
+// writes through its own write, which may end the process after its first write beside a file.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -34,6 +35,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
@@ -46,7 +48,21 @@ int refusedDraws = 0;        // draws still to refuse, as a sandbox does
 std::string cleanupAtRename; // a file whose stopped replacements are removed as a rename starts
 int draws = 0;               // draws made
 std::string changingLink;    // a link that is no longer one whenever it is read
+std::string stopAtCopy;      // a file whose first write into a file beside it ends the process
 } // namespace
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    static auto* system = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    const ssize_t n = system(fd, buffer, size);
+    if (!stopAtCopy.empty()) {
+        char to[4096];
+        const std::string self = "/proc/self/fd/" + rt::CStr(static_cast<long long>(fd));
+        const ssize_t length = ::readlink(self.c_str(), to, sizeof to);
+        if (length > 0 && std::string_view(to, static_cast<std::size_t>(length)).starts_with(stopAtCopy + "."))
+            _exit(9);
+    }
+    return n;
+}
 
 extern "C" ssize_t readlinkat(int folder, const char* name, char* buffer, size_t size) {
     if (!changingLink.empty() && changingLink == name) {
@@ -497,8 +513,7 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              auto out = RunAtOnce({acls ? AsUser(1234, 1234, Save(Path("listed.xls"), "collaborator"))
                                         : Job([] { return std::string(); }),
                                    AsUser(1234, 5555, Save(Path("grouped.xls"), "member"))});
-             // The owner still reads and writes both, and the group member reads what the owner saved.
-             // One after the other: a save in place is seen half-written by a reader meanwhile.
+             // The owner still reads and then writes both, and the group member reads what the owner saved.
              out.push_back(RunAtOnce({AsUser(4321, 4321, [&] {
                  return (acls ? Content(Path("listed.xls")) : "") + Content(Path("grouped.xls"));
              })})[0]);
@@ -557,6 +572,168 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              // A later save leaves the copy to the user, who alone knows which content to keep.
              EXPECT_EQ(RunAtOnce({Save(doc, "again")}), std::vector<std::string>{""});
              EXPECT_EQ(KeptCopies(dir_), copies);
+         },
+         "it saves as a member of another user's group"},
+        {"a save killed while it copies a member's document aside",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             std::ofstream(doc) << std::string(200000, 'o');
+             SetOwner(doc, {4321, 5555, 0664});
+         },
+         [&] {
+             const pid_t saver = fork();
+             if (saver == 0) {
+                 AsUser(1234, 5555, [&] {
+                     stopAtCopy = doc;
+                     rt::ReplaceFile(doc, "new");
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             int status = 0;
+             ::waitpid(saver, &status, 0);
+             std::vector<std::string> out{WIFEXITED(status) && WEXITSTATUS(status) == 9 ? "stopped while copying"
+                                                                                        : "never copied",
+                                          Bytes(doc) == std::string(200000, 'o') ? "whole" : "not whole"};
+             // A copy Open names is the whole earlier content.
+             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+                 out.push_back(Bytes(copy) == std::string(200000, 'o') ? "whole copy" : "part of a copy");
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"stopped while copying", "whole"}));
+             // The half copy goes with the next save.
+             EXPECT_EQ(RunAtOnce({AsUser(1234, 5555, [&] { return rt::CStr(rt::ReplaceFile(doc, "again")); })}),
+                       std::vector<std::string>{"0"});
+             EXPECT_EQ(Bytes(doc), "again");
+             EXPECT_EQ(KeptCopies(dir_), std::vector<std::string>{});
+         },
+         "it saves as a member of another user's group"},
+        {"two members' saves in place at once, the second killed while it writes",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             std::ofstream(doc) << "old";
+             SetOwner(doc, {4321, 5555, 0664});
+         },
+         [&] {
+             const std::string first(100000, 'a');
+             int half[2], wrote[2];
+             if (::pipe(half) != 0 || ::pipe(wrote) != 0) return std::vector<std::string>{"no pipe"};
+             const pid_t one = fork();
+             if (one == 0) {
+                 AsUser(1234, 5555, [&] {
+                     rt::ReplaceFile(doc, [&](int fd) {
+                         if (::write(fd, first.data(), first.size() / 2) < 0 || ::write(half[1], "h", 1) != 1)
+                             return EIO;
+                         ::usleep(500000); // the second save comes meanwhile
+                         return ::write(fd, first.data() + first.size() / 2, first.size() / 2) < 0 ? EIO : 0;
+                     });
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             char signal = 0;
+             const bool halfWritten = ::read(half[0], &signal, 1) == 1;
+             const pid_t two = fork();
+             if (two == 0) {
+                 AsUser(1235, 5555, [&] {
+                     rt::ReplaceFile(doc, [&](int fd) {
+                         if (::write(fd, "b", 1) != 1 || ::write(wrote[1], "w", 1) != 1) _exit(2);
+                         ::pause();
+                         return 0;
+                     });
+                     return std::string();
+                 })();
+                 _exit(0);
+             }
+             const bool secondWrote = ::read(wrote[0], &signal, 1) == 1;
+             ::kill(two, SIGKILL);
+             ::waitpid(two, nullptr, 0);
+             ::waitpid(one, nullptr, 0);
+             for (int fd : {half[0], half[1], wrote[0], wrote[1]}) ::close(fd);
+             std::vector<std::string> out{halfWritten && secondWrote ? "both wrote" : "one never wrote", Bytes(doc)};
+             // The copy the killed save leaves is what the first save wrote, whole.
+             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+                 out.push_back(Bytes(copy) == first ? "the first save's content" : "not the first save's content");
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, (std::vector<std::string>{"both wrote", "b", "the first save's content"}));
+             EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
+         },
+         "it saves as members of another user's group"},
+        {"copies another user planted beside a document in a folder everyone may write",
+         [&] {
+             fs::create_directories(Path("shared"));
+             SetOwner(Path("shared"), {0, 0, 01777});
+             for (const char* name :
+                  {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept", "doc.xls.7.8.kept"})
+                 std::ofstream(Path("shared/") + name) << name;
+             SetOwner(Path("shared/doc.xls"), {0, 5555, 0664});
+             if (acls) {
+                 const std::string list =
+                     AccessList({{kOwner, 6}, {kUser, 6, 1236}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 4}});
+                 ASSERT_EQ(::setxattr(Path("shared/doc.xls").c_str(), kAccessList, list.data(), list.size(), 0), 0);
+             }
+             SetOwner(Path("shared/doc.xls.1.2.kept"), {1234, 1234, 0644}); // may not write the document
+             SetOwner(Path("shared/doc.xls.3.4.kept"), {1235, 5555, 0664}); // a member of its group
+             SetOwner(Path("shared/doc.xls.5.6.kept"), {1236, 1236, 0600}); // named in its list
+             SetOwner(Path("shared/doc.xls.7.8.kept"), {4321, 4321, 0644}); // the user who opens it
+         },
+         [&] {
+             return RunAtOnce({AsUser(4321, 5555, [&] {
+                 std::string names;
+                 for (const std::string& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
+                     names += fs::path(copy).filename().string() + " ";
+                 return names;
+             })});
+         },
+         [&](const std::vector<std::string>& out) {
+             // Each copy named is one that a user who may write the document left.
+             std::set<std::string> named;
+             std::istringstream words(out.at(0));
+             for (std::string word; words >> word;) named.insert(word);
+             std::set<std::string> expected{"doc.xls.3.4.kept", "doc.xls.7.8.kept"};
+             if (acls) expected.insert("doc.xls.5.6.kept");
+             EXPECT_EQ(named, expected);
+         },
+         "it plants files as other users"},
+        {"an Open while a member's save rewrites the document in place",
+         [&] {
+             fs::permissions(dir_, fs::perms::all);
+             RunAtOnce({Save(doc, "old"), Save(Path("new.xls"), "new")});
+             SetOwner(doc, {4321, 5555, 0664});
+         },
+         [&] {
+             const std::string bytes = Bytes(Path("new.xls"));
+             int half[2];
+             if (::pipe(half) != 0) return std::vector<std::string>{"no pipe"};
+             auto out = RunAtOnce(
+                 {AsUser(1234, 5555,
+                         [&] {
+                             return rt::CStr(rt::ReplaceFile(doc, [&](int fd) {
+                                 const std::size_t first = bytes.size() / 2;
+                                 if (::write(fd, bytes.data(), first) != static_cast<ssize_t>(first) ||
+                                     ::write(half[1], "h", 1) != 1)
+                                     return EIO;
+                                 ::usleep(500000); // the Open comes meanwhile
+                                 const std::size_t rest = bytes.size() - first;
+                                 return ::write(fd, bytes.data() + first, rest) == static_cast<ssize_t>(rest) ? 0 : EIO;
+                             }));
+                         }),
+                  [&] {
+                      char written = 0;
+                      if (::read(half[0], &written, 1) != 1) return std::string("never written");
+                      return Content(doc);
+                  }});
+             ::close(half[0]);
+             ::close(half[1]);
+             return out;
+         },
+         [&](const std::vector<std::string>& out) {
+             // The Open waits for the rewrite: it neither reads half a workbook nor has it cut off under it.
+             EXPECT_EQ(out, (std::vector<std::string>{"0", "new"}));
+             EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
          },
          "it saves as a member of another user's group"},
         {"the superuser saving over a file another user planted in a folder everyone may write",
