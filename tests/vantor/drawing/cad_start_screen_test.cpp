@@ -1,7 +1,7 @@
 // The CAD start screen: the product list, the start of the chosen product, the handlers of
 // the control's events and the end of the drawing work with its save; the main window's
 // drawing command that leads there.
-#include "drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "platform/desktop/testing.h"
 #include "tests/cad/app/fake_host.h"
 #include "tests/vantor/pellix/starting_pellix.h"

@@ -1,6 +1,6 @@
 // The drawing screen: its defaults and default datum, the settings handlers, the buttons
 // that lead on, the transfer of station coordinates and the plan command end to end.
-#include "drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/drawing/作図画面.h"

@@ -1,5 +1,5 @@
 // The reference-figure viewer: the figure and the notes follow the tab.
-#include "drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/drawing/参考図.h"
 

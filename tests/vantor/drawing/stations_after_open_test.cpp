@@ -1,7 +1,7 @@
 // A road saved with the stations ｾﾝﾀｰ・測点作図 generated, opened again in a fresh run: the
 // station list stays as saved until the user asks for a new one, and every command that reads
 // the stations' plan positions draws after 開く alone what it draws after ｾﾝﾀｰ・測点作図.
-#include "drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/script.h"
 #include "platform/runtime/number_text.h"

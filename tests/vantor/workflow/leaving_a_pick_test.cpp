@@ -4,8 +4,8 @@
 // points picked are kept wherever the screen keeps them, the screen is hidden or gone, and the
 // screen opened again picks its next points, and only those. And what the user does in the
 // program during a pick: the points land where the pick was asked for, or nowhere.
-#include "watched_pellix.h"
-#include "workflow_fixture.h"
+#include "tests/vantor/workflow/watched_pellix.h"
+#include "tests/vantor/workflow/workflow_fixture.h"
 
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/model/bus/alignment_tables.h"

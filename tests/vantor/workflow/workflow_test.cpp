@@ -5,7 +5,7 @@
 // 3D model; the drawing saved as DXF as the CAD is closed, audited by ezdxf and its geometry
 // checked against the road worked out independently, the document
 // saved, read by xlrd, and opened again in a new run with a CAD started anew.
-#include "workflow_fixture.h"
+#include "tests/vantor/workflow/workflow_fixture.h"
 
 #include "tests/support/run_python.h"
 #include "vantor/drawing/plan/作図選択画面.h"

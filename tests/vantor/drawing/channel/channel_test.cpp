@@ -1,7 +1,7 @@
 // The command channel: opened when the drawing screen loads, one
 // execute per send with its carriage return, failures told once, and the CAD's command line
 // at the other end drawing what was sent.
-#include "../drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "cad/command/command_host.h"
 #include "cad/command/command_line.h"
 #include "cad/command/dde_endpoint.h"

@@ -2,10 +2,10 @@
 // station plot after it. The drawing holds what a road engineer expects: the tangent polygon,
 // the curve and the edges as arcs running counter-clockwise from BC to EC, labels standing on
 // the station normals. A picture is left for people and the DXF is read back by ezdxf.
-#include "../../../support/cad_end.h"
-#include "../../../support/output_path.h"
+#include "tests/support/cad_end.h"
+#include "tests/support/output_path.h"
 #include "cad/view/png_renderer.h"
-#include "plan_fixture.h"
+#include "tests/vantor/drawing/plan/plan_fixture.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
 #include "vantor/drawing/plan/station_plot.h"

@@ -4,9 +4,9 @@
 // drawn near the origin and some 9 km from it (where the seven digits of a sent number still
 // give millimetres), and the DXF is read back by ezdxf and checked against the edges worked
 // out there.
-#include "../../../support/cad_end.h"
-#include "../../../support/output_path.h"
-#include "plan_fixture.h"
+#include "tests/support/cad_end.h"
+#include "tests/support/output_path.h"
+#include "tests/vantor/drawing/plan/plan_fixture.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
 #include "vantor/geometry/alignment/tsuikasokuten.h"

@@ -1,7 +1,7 @@
 // The plan options screen and the single-station plot of the drawing screen, as the user
 // meets them: what the buttons send, what they refuse, and that a plot leaves the stations
 // and the end of the road as the next plan drawing needs them.
-#include "plan_fixture.h"
+#include "tests/vantor/drawing/plan/plan_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/drawing/plan/作図選択画面.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,6 +1,6 @@
 // The direction of a station and its normals: the eight quadrant states, the direction from the
 // alignment element at a chainage, and the label text.
-#include "plan_fixture.h"
+#include "tests/vantor/drawing/plan/plan_fixture.h"
 #include "vantor/drawing/plan/station_direction.h"
 #include "vantor/drawing/plan/station_label.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,5 +1,5 @@
 // The band layout screen: what it shows, what 設定終了 stores, and the sizes it refuses.
-#include "profile_sheet_fixture.h"
+#include "tests/vantor/drawing/profile_sheet/profile_sheet_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/drawing/作図レイアウト画面.h"
 #include "vantor/model/bus/drawing_tables.h"

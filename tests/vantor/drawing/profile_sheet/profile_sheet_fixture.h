@@ -4,7 +4,7 @@
 // it makes.
 #include "cad/command/command_line.h"
 #include "cad/drawing/drawing.h"
-#include "drawing_fixture.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "platform/dde/dde_server.h"
 #include "platform/runtime/cp932.h"
 #include "vantor/drawing/作図画面.h"

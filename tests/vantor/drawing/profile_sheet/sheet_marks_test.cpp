@@ -1,7 +1,7 @@
 // The marks inside the bands on the small profile of the stream test (stations 0, 8, 16 m at
 // x = 0, 40, 80): the horizontal curves with their data, the cross slopes, and band heights
 // that leave no room.
-#include "profile_sheet_fixture.h"
+#include "tests/vantor/drawing/profile_sheet/profile_sheet_fixture.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/profile_tables.h"

@@ -1,6 +1,6 @@
 // What the profile sheet refuses before its first send, with a message and nothing drawn;
 // and the datum it stands on.
-#include "profile_sheet_fixture.h"
+#include "tests/vantor/drawing/profile_sheet/profile_sheet_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "tests/support/program_reset.h"
 #include "vantor/geometry/profile/警告表示画面.h"

@@ -8,7 +8,7 @@
 // and 1:100 over a datum of 5 m: x = 5 mm per metre, y = (h - 5) x 10 mm.
 #include "cad/dxf/dxf_writer.h"
 #include "cad/view/png_renderer.h"
-#include "profile_sheet_fixture.h"
+#include "tests/vantor/drawing/profile_sheet/profile_sheet_fixture.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/bus_table.h"
 

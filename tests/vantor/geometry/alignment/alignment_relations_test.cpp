@@ -1,5 +1,5 @@
 // Random but valid alignments checked against textbook relations of the circular curve.
-#include "alignment_fixture.h"
+#include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "tests/support/program_reset.h"
 #include "vantor/geometry/alignment/ip_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,4 +1,4 @@
-#include "alignment_fixture.h"
+#include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/script.h"
 #include "platform/runtime/error.h"

@@ -1,4 +1,4 @@
-#include "alignment_fixture.h"
+#include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "platform/forms/script.h"
 #include "tests/support/program_reset.h"
 #include "vantor/geometry/alignment/ip_alignment.h"

@@ -3,7 +3,7 @@
 #include "cad/command/command_line.h"
 #include "cad/command/dde_endpoint.h"
 #include "cad/drawing/drawing.h"
-#include "coordinate_fixture.h"
+#include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "platform/dde/dde_server.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/drawing_tables.h"

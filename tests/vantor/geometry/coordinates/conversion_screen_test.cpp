@@ -1,5 +1,5 @@
 // The screen's fit, conversions and output to 座標値ｼｰﾄ as the user reaches them.
-#include "coordinate_fixture.h"
+#include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,6 +1,6 @@
 // Picks of drawing points: the start that clears and arms, and the endings that the CAD
 // control's wait event hands the picked points to.
-#include "coordinate_fixture.h"
+#include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 
 #include "platform/runtime/doevents.h"
 #include "vantor/shell/lifecycle/document_lifecycle.h"

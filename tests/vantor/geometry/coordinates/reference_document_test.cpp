@@ -1,6 +1,6 @@
 // The reference points belong to the document: each document opened shows and transfers its
 // own, and a transfer leaves the rest of 座標値ｼｰﾄ as it found it.
-#include "coordinate_fixture.h"
+#include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "platform/dde/dde_server.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/document_state.h"

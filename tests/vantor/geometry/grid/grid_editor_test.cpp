@@ -1,4 +1,4 @@
-#include "grid_fixture.h"
+#include "tests/vantor/geometry/grid/grid_fixture.h"
 #include "tests/support/typed_numbers.h"
 
 #include "platform/runtime/number_text.h"

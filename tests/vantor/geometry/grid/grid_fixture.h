@@ -1,7 +1,7 @@
 #pragma once
 // The profile grid screen over a profile table of a few stations, and typing into its cells
 // the way a user does: click the cell, type, leave it.
-#include "../profile/profile_fixture.h"
+#include "tests/vantor/geometry/profile/profile_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/script.h"
 #include "tests/support/program_reset.h"

@@ -2,7 +2,7 @@
 // products, LT 2002 is started and the drawing screen opens; three points picked in the CAD
 // become the IP grid (millimetres picked, metres shown), a radius is typed, 完了 hands them
 // on and ｾﾝﾀｰ・測点作図 computes the alignment through them.
-#include "ip_input_fixture.h"
+#include "tests/vantor/geometry/ip_input/ip_input_fixture.h"
 #include "tests/vantor/pellix/starting_pellix.h"
 #include "vantor/drawing/AutoCad設定画面.h"
 #include "vantor/drawing/作図画面.h"

@@ -1,5 +1,5 @@
 // The Save writer and the saved file, and every sheet procedure without a workbook.
-#include "sheet_fixture.h"
+#include "tests/vantor/model/sheets/sheet_fixture.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/coordinate_tables.h"

@@ -1,5 +1,5 @@
 // The profile sheet reader and writer.
-#include "sheet_fixture.h"
+#include "tests/vantor/model/sheets/sheet_fixture.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/sheets/profile_sheet.h"
 

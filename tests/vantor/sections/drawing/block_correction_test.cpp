@@ -1,6 +1,6 @@
 // The planned-block correction screen: its sends for one station (hand-worked), the station
 // it stands on, registering the drawn shape as a block in the CAD, and 変更.
-#include "section_fixture.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
 #include "tests/support/output_path.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/section_tables.h"

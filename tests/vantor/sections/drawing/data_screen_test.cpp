@@ -1,6 +1,6 @@
 // The cross-section drawing data screen: what it shows, how its grid is edited, its sheet
 // columns K-P, and its place between the drawing screen and the drawings.
-#include "section_fixture.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"

@@ -1,6 +1,6 @@
 // What the cross-section sheet refuses before it sends anything, and the stations whose
 // section it leaves out, told in one message.
-#include "section_fixture.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
 
 #include <cmath>
 #include "vantor/model/bus/profile_tables.h"

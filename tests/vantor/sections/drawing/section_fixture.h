@@ -3,8 +3,8 @@
 // defaults (cells 45 m by 15 m half size, planned window 10 m, sheet 56, 3 tiers), and the CAD
 // at the other end of the channel: either one that records every execute, or the CAD's
 // command line with small fixture blocks.
-#include "../../../support/cad_end.h"
-#include "../../drawing/drawing_fixture.h"
+#include "tests/support/cad_end.h"
+#include "tests/vantor/drawing/drawing_fixture.h"
 #include "cad/drawing/extents.h"
 #include "platform/dde/dde_server.h"
 #include "vantor/drawing/作図画面.h"

@@ -3,7 +3,7 @@
 // tiers, so G = 56 / 3 m), h = 0, blocks KEI1 / GEN1 drawn at 3 m and 2 %, the station right
 // 3.5 m at 2.5 %, left 3 m at 2 %.
 #include "platform/runtime/cp932.h"
-#include "section_fixture.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/sections/sakuzuyoko.h"
 

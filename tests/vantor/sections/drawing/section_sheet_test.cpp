@@ -3,7 +3,7 @@
 // work origin, and the sheet is written as a picture and as DXF that ezdxf audits.
 #include "cad/dxf/dxf_writer.h"
 #include "cad/view/png_renderer.h"
-#include "section_fixture.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/sakuzuyoko.h"

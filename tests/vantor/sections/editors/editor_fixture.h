@@ -1,7 +1,7 @@
 #pragma once
 // The section editors on a road of a few stations, with a scripted CAD control.
-#include "../drawing/section_fixture.h"
-#include "../../pellix/scripted_pellix.h"
+#include "tests/vantor/sections/drawing/section_fixture.h"
+#include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/sections/editors/section_point_tables.h"
 #include "vantor/sections/editors/切盛ライン設定画面.h"
 #include "vantor/sections/editors/現況横断図.h"

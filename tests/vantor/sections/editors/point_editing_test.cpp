@@ -1,5 +1,5 @@
 // Typing points into the editors' grid, the preview and the station shown.
-#include "editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"

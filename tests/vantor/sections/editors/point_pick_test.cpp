@@ -1,5 +1,5 @@
 // Picking points in the CAD through the screen's control, driven by the control's ticks.
-#include "editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 
 #include "platform/runtime/doevents.h"
 #include "vantor/model/bus/section_tables.h"

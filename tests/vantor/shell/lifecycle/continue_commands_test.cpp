@@ -1,7 +1,7 @@
 // After 継続 has let go of the workbook: every command of the main window and of the drawing
 // screen works or is refused in plain words naming 保存, never with a run-time error box; Save
 // with the file gone writes a new workbook; Open of that file asks about reading it again.
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
 #include "platform/forms/events.h"
 #include "tests/support/run_python.h"

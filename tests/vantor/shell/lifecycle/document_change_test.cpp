@@ -2,7 +2,7 @@
 // as every screen that keeps its own copy of document data sees it: input not yet in the
 // document is asked about in one question, キャンセル keeps everything, and once another
 // document is held each screen shows it, so that its 転送 writes what it shows.
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
 #include "vantor/drawing/作図画面.h"
 #include "vantor/geometry/coordinates/座標変換.h"

@@ -1,4 +1,4 @@
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"

@@ -1,5 +1,5 @@
 // New, a profile typed into the grid, Save, End; a new run opens the file and shows the same.
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
 #include "platform/forms/events.h"
 #include "tests/support/run_python.h"

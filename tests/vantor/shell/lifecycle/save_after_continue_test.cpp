@@ -1,7 +1,7 @@
 // Save after 継続 has let go of an opened workbook: the file the document came from is bound
 // again, not read, so that what the user typed since is saved and the sheets Save does not
 // write keep what the file holds.
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/document_state.h"

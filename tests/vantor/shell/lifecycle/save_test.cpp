@@ -1,4 +1,4 @@
-#include "lifecycle_fixture.h"
+#include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"

@@ -1,9 +1,9 @@
 // The 3D model of the curved road drawn in the CAD over its command channel: every line a 3D
 // LINE entity whose ends are the model's vertices, the chains closed at the stations. The DXF
 // is read back and audited by ezdxf, and an axonometric picture is left for people.
-#include "../../../support/cad_end.h"
-#include "../../../support/output_path.h"
-#include "model3d_fixture.h"
+#include "tests/support/cad_end.h"
+#include "tests/support/output_path.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/shoulder3d/model3d/sakuzu3d.h"
 

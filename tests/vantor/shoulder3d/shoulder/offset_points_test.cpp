@@ -1,7 +1,7 @@
 // The offset points of the shoulder lines: each at its width from the station, on the normal
 // of its side; concentric with the curve on curves; and the direction rules at the ends of the
 // road where their inputs are missing or degenerate.
-#include "shoulder_fixture.h"
+#include "tests/vantor/shoulder3d/shoulder/shoulder_fixture.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/station_tables.h"

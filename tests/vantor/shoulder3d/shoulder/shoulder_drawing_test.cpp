@@ -2,10 +2,10 @@
 // colours, arcs about the curve's centre on curves and lines elsewhere, the refusals before
 // anything is sent, and the drawing in the CAD with its DXF read back by ezdxf and a picture
 // for people.
-#include "../../../support/cad_end.h"
-#include "../../../support/output_path.h"
+#include "tests/support/cad_end.h"
+#include "tests/support/output_path.h"
 #include "cad/view/png_renderer.h"
-#include "shoulder_fixture.h"
+#include "tests/vantor/shoulder3d/shoulder/shoulder_fixture.h"
 #include "vantor/drawing/channel/cad_channel.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
