@@ -3,7 +3,7 @@
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/profile_sheet/band_defaults.h"
 #include "vantor/model/drawing_home.h"
 #include "vantor/model/drawing_settings.h"

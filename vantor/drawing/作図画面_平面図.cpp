@@ -3,7 +3,7 @@
 #include "vantor/drawing/作図画面.h"
 
 #include "platform/runtime/typed_number.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/plan/station_plot.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/座標変換.h"

@@ -3,7 +3,7 @@
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"

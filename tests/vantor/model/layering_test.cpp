@@ -275,16 +275,16 @@ TEST(Layering, IncludesAreJudgedByTheFileTheyReach) {
     };
     const Case cases[] = {
         {"model/sheets/any.cpp", "#include \"../縦断bus.h\"", true},
-        {"geometry/grid/any.cpp", "#include \"vantor/drawing/channel/cad_channel.h\"", true},
+        {"geometry/grid/any.cpp", "#include \"vantor/channel/cad_channel.h\"", true},
         {"sections/any.cpp", "#include \"../geometry/profile/planned_line.h\"", true},
         {"model/any.cpp", "#include <QWidget>", true},
         {"model/any.cpp", "#include \"platform/runtime/number_text.h\"", true},
-        {"model/any.cpp", "#include \"../drawing/channel/cad_channel.h\"", false},
+        {"model/any.cpp", "#include \"../channel/cad_channel.h\"", false},
         {"model/sheets/any.cpp", "  #  include \"../../shell/親画面.h\" // spaced", false},
         {"model/any.cpp", "#include <vantor/shell/親画面.h>", false},
         {"model/any.cpp", "#include \"../../vantor/sections/section_checks.h\"", false},
-        {"drawing/channel/any.cpp", "#include \"../../pellix/point_pick.h\"", false}, // beside, not used
-        {"pellix/any.cpp", "#include \"vantor/drawing/channel/cad_channel.h\"", false},
+        {"channel/any.cpp", "#include \"../pellix/point_pick.h\"", false}, // beside, not used
+        {"pellix/any.cpp", "#include \"vantor/channel/cad_channel.h\"", false},
         // The CAD and the control library: only through a library the layer links.
         {"any.cpp", "#include \"cad/app/instance.h\"", true},
         {"any.cpp", "#include <cad/drawing/drawing.h>", true}, // passed on by the CAD's view
@@ -292,9 +292,9 @@ TEST(Layering, IncludesAreJudgedByTheFileTheyReach) {
         {"shell/any.cpp", "#include \"cad/app/instance.h\"", false},
         {"pellix/any.cpp", "#include \"../../pellixlib/AcadCtrl.h\"", false},
         {"pellix/any.cpp", "#include \"pellixlib/com/Pellixlib_TLB.h\"", false},
-        {"drawing/channel/any.cpp", "#include \"cad/command/command_line.h\"", false},
+        {"channel/any.cpp", "#include \"cad/command/command_line.h\"", false},
         // The platform: only the services the layer's library links.
-        {"drawing/channel/any.cpp", "#include \"platform/dde/dde_link.h\"", true},
+        {"channel/any.cpp", "#include \"platform/dde/dde_link.h\"", true},
         {"model/any.cpp", "#include \"platform/workbook/workbook.h\"", true},
         {"model/any.cpp", "#include \"platform/dde/dde_link.h\"", false},
         {"pellix/any.cpp", "#include \"platform/workbook/workbook.h\"", false},

@@ -1,6 +1,6 @@
 #include "vantor/drawing/plan/plan_geometry.h"
 
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/geometry/alignment/tsuikasokuten.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"

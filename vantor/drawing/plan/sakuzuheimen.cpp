@@ -3,7 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/plan/plan_geometry.h"
 #include "vantor/drawing/plan/sakuzusen.h"
 #include "vantor/drawing/plan/station_direction.h"

@@ -1,7 +1,7 @@
 #include "vantor/drawing/profile_sheet/sheet_send.h"
 
 #include "platform/runtime/number_text.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 
 #include <cmath>
 

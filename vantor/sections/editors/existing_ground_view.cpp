@@ -1,6 +1,6 @@
 #include "vantor/sections/editors/existing_ground_view.h"
 
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/model/bus/station_tables.h"
 
 namespace 縦断bus {

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D line as the model sends it: "LINE " and two points, each X,Y,Z and a blank, every
 // number in single precision; the channel adds the carriage return that ends the command.
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/model/bus/model3d_tables.h"
 
 namespace 縦断bus {

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"

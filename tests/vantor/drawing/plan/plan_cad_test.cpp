@@ -6,7 +6,7 @@
 #include "tests/support/output_path.h"
 #include "cad/view/png_renderer.h"
 #include "tests/vantor/drawing/plan/plan_fixture.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
 #include "vantor/drawing/plan/station_plot.h"
 

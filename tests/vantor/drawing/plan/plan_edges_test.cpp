@@ -7,7 +7,7 @@
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
 #include "tests/vantor/drawing/plan/plan_fixture.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/plan/sakuzuheimen.h"
 #include "vantor/geometry/alignment/tsuikasokuten.h"
 

@@ -4,7 +4,7 @@
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
 #include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/shoulder3d/model3d/sakuzu3d.h"
 
 #include <QImage>

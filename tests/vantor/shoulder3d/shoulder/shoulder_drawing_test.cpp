@@ -6,7 +6,7 @@
 #include "tests/support/output_path.h"
 #include "cad/view/png_renderer.h"
 #include "tests/vantor/shoulder3d/shoulder/shoulder_fixture.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"

@@ -10,7 +10,7 @@
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 #include "tests/cad/app/fake_host.h"
-#include "vantor/drawing/channel/cad_channel.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 

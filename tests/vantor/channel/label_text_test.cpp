@@ -2,7 +2,7 @@
 // decimals when the value fits its field).
 #include "platform/runtime/error.h"
 #include "tests/support/program_reset.h"
-#include "vantor/drawing/channel/label_text.h"
+#include "vantor/channel/label_text.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/縦断bus.h"
