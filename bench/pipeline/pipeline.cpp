@@ -4,7 +4,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/script.h"
 #include "platform/workbook/workbook.h"
-#include "vantor/drawing/plan/作図選択画面.h"
+#include "vantor/drawings/plan/作図選択画面.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"

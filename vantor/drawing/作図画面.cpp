@@ -4,7 +4,7 @@
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/channel/cad_channel.h"
-#include "vantor/drawing/profile_sheet/band_defaults.h"
+#include "vantor/drawings/profile_sheet/band_defaults.h"
 #include "vantor/model/drawing_home.h"
 #include "vantor/model/drawing_settings.h"
 #include "vantor/model/main_window.h"

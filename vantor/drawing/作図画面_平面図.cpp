@@ -4,7 +4,7 @@
 
 #include "platform/runtime/typed_number.h"
 #include "vantor/channel/cad_channel.h"
-#include "vantor/drawing/plan/station_plot.h"
+#include "vantor/drawings/plan/station_plot.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/geometry/ip_input/IP入力画面.h"

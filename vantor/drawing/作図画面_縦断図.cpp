@@ -2,7 +2,7 @@
 #include "vantor/drawing/作図画面.h"
 
 #include "platform/runtime/number_text.h"
-#include "vantor/drawing/profile_sheet/profile_sheet_command.h"
+#include "vantor/drawings/profile_sheet/profile_sheet_command.h"
 #include "vantor/drawing/作図レイアウト画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/profile_tables.h"

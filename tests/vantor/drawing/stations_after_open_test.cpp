@@ -7,7 +7,7 @@
 #include "platform/runtime/number_text.h"
 #include "tests/support/run_python.h"
 #include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
-#include "vantor/drawing/plan/作図選択画面.h"
+#include "vantor/drawings/plan/作図選択画面.h"
 #include "vantor/drawing/作図画面.h"
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/model/bus/alignment_tables.h"

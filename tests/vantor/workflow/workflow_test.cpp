@@ -8,7 +8,7 @@
 #include "tests/vantor/workflow/workflow_fixture.h"
 
 #include "tests/support/run_python.h"
-#include "vantor/drawing/plan/作図選択画面.h"
+#include "vantor/drawings/plan/作図選択画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/coordinate_tables.h"
 #include "vantor/model/bus/model3d_tables.h"

@@ -3,7 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/channel/cad_channel.h"
-#include "vantor/drawing/plan/sakuzuheimen.h"
+#include "vantor/drawings/plan/sakuzuheimen.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/model3d_tables.h"
 #include "vantor/model/drawing_settings.h"

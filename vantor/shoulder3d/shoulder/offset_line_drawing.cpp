@@ -1,7 +1,7 @@
 #include "vantor/shoulder3d/shoulder/offset_line_drawing.h"
 
 #include "vantor/channel/cad_channel.h"
-#include "vantor/drawing/plan/plan_geometry.h"
+#include "vantor/drawings/plan/plan_geometry.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/shoulder3d/shoulder/offset_lines.h"
 
