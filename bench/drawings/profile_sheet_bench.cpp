@@ -4,7 +4,7 @@
 // and entities of one sheet and whether the CAD refused any line.
 #include "bench/support/cad_bench_channel.h"
 #include "platform/forms/forms.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"

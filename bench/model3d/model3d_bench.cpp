@@ -4,7 +4,7 @@
 // Reports sends per second, the sends and entities of one model and whether the CAD refused any.
 #include "bench/support/cad_bench_channel.h"
 #include "platform/forms/forms.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/alignment/ip_alignment.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/profile/keisantate.h"

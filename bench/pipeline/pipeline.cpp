@@ -5,7 +5,7 @@
 #include "platform/forms/script.h"
 #include "platform/workbook/workbook.h"
 #include "vantor/drawings/plan/作図選択画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"

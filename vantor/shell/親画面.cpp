@@ -1,7 +1,7 @@
 #include "vantor/shell/親画面.h"
 
-#include "vantor/drawing/AutoCad設定画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
 #include "vantor/geometry/equations/hyoujihouteishiki.h"

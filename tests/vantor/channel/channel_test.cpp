@@ -1,7 +1,7 @@
 // The command channel: opened when the drawing screen loads, one
 // execute per send with its carriage return, failures told once, and the CAD's command line
 // at the other end drawing what was sent.
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "cad/command/command_host.h"
 #include "cad/command/command_line.h"
 #include "cad/command/dde_endpoint.h"
@@ -11,7 +11,7 @@
 #include "platform/runtime/error.h"
 #include "tests/cad/app/fake_host.h"
 #include "vantor/channel/cad_channel.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // control's types, installed products, a start that succeeds or fails, dialogs and the CAD's
 // end raised on demand, and every start and close call in order.
 #include "tests/vantor/pellix/scripted_pellix.h"
-#include "vantor/drawing/AutoCad設定画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
 #include "vantor/pellix/place_pellix.h"
 
 #include <cstdint>

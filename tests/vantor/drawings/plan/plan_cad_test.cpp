@@ -19,7 +19,7 @@ using namespace 縦断bus;
 class PlanInTheCad : public plan_test::PlanTest, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/drawing/plan", name);
+        return test_support::OutputPath("tests/vantor/screens/plan", name);
     }
 };
 

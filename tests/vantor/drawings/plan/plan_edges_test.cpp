@@ -75,7 +75,7 @@ TEST_F(PlanEdges, EdgesFollowCurvesBesideTheirStations) {
         }
     ExpectIdleAndClean();
 
-    const std::string dxf = test_support::OutputPath("tests/vantor/drawing/plan", "edges_beside_curves.dxf");
+    const std::string dxf = test_support::OutputPath("tests/vantor/screens/plan", "edges_beside_curves.dxf");
     const std::string json = dxf + ".json";
     std::ofstream(json) << R"({"left": 3000, "right": 3500, "roads": [)" << roads << "]}";
     cad::dxf::WriteDxf(drawing, dxf);

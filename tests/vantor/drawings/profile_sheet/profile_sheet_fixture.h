@@ -4,10 +4,10 @@
 // it makes.
 #include "cad/command/command_line.h"
 #include "cad/drawing/drawing.h"
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "platform/dde/dde_server.h"
 #include "platform/runtime/cp932.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"
 

@@ -5,7 +5,7 @@
 #include "cad/drawing/drawing.h"
 #include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "platform/dde/dde_server.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 
 #include <functional>

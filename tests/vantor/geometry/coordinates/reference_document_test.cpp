@@ -2,7 +2,7 @@
 // own, and a transfer leaves the rest of 座標値ｼｰﾄ as it found it.
 #include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "platform/dde/dde_server.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/model3d_tables.h"
 #include "vantor/model/sheet_names.h"

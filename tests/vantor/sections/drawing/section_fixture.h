@@ -4,10 +4,10 @@
 // at the other end of the channel: either one that records every execute, or the CAD's
 // command line with small fixture blocks.
 #include "tests/support/cad_end.h"
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "cad/drawing/extents.h"
 #include "platform/dde/dde_server.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/forms/events.h"
 #include "tests/support/run_python.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/sheet_messages.h"
 #include "vantor/pellix/detached_pellix.h"

@@ -4,14 +4,14 @@
 // document is held each screen shows it, so that its 転送 writes what it shows.
 #include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/geometry/equations/hyoujihouteishiki.h"
 #include "vantor/geometry/equations/方程式画面.h"
 #include "vantor/geometry/graph/keisangurafu.h"
 #include "vantor/geometry/graph/グラフ.h"
 #include "vantor/geometry/graph/目盛設定画面.h"
-#include "vantor/geometry/ip_input/IP入力画面.h"
+#include "vantor/screens/ip_input/IP入力画面.h"
 #include "vantor/model/bus/coordinate_tables.h"
 #include "vantor/model/bus/cross_slope_tables.h"
 #include "vantor/model/bus/profile_graph_tables.h"

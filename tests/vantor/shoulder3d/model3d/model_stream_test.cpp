@@ -4,7 +4,7 @@
 #include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/drawings/plan/作図選択画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/model3d_tables.h"
 #include "vantor/model/bus/station_tables.h"

@@ -2,7 +2,7 @@
 // the grid over the table, the station list left as it is; in-cell editing; 読込 and 転送 of
 // 路肩ｼｰﾄ; the pen colour screen and the boxes' colours.
 #include "tests/vantor/shoulder3d/shoulder/shoulder_fixture.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"

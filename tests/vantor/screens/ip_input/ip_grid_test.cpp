@@ -1,9 +1,9 @@
 // The IP grid: filled from the table, edited in place, rows inserted and deleted, the points
 // handed on by 完了, written to the IP sheet by 転送 and read from it by 読込.
-#include "tests/vantor/geometry/ip_input/ip_input_fixture.h"
+#include "tests/vantor/screens/ip_input/ip_input_fixture.h"
 #include "tests/support/typed_numbers.h"
-#include "vantor/drawing/AutoCad設定画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheets/save_writer.h"

@@ -1,9 +1,9 @@
 // The drawing screen's profile page: scales, datum, pavement layers and the profile sheet.
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 
 #include "platform/runtime/number_text.h"
 #include "vantor/drawings/profile_sheet/profile_sheet_command.h"
-#include "vantor/drawing/作図レイアウト画面.h"
+#include "vantor/screens/作図レイアウト画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/sections/keisanyokokoubai.h"

@@ -1,9 +1,9 @@
-#include "vantor/geometry/ip_input/IP入力画面.h"
+#include "vantor/screens/ip_input/IP入力画面.h"
 
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/number_text.h"
-#include "vantor/drawing/AutoCad設定画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_messages.h"

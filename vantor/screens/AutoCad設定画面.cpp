@@ -1,9 +1,9 @@
-#include "vantor/drawing/AutoCad設定画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
 
 #include "platform/forms/beep.h"
 #include "platform/forms/desktop_file.h"
 #include "platform/runtime/error.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/grid/入出力画面.h"
 
 #include <algorithm>

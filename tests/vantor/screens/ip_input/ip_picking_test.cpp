@@ -1,6 +1,6 @@
 // Points picked in the CAD: a series into the rows from the first (自動入力, Pellix1) and the
 // point of one row again (修正, Pellix2), each run when its control reports the CAD idle.
-#include "tests/vantor/geometry/ip_input/ip_input_fixture.h"
+#include "tests/vantor/screens/ip_input/ip_input_fixture.h"
 
 #include "platform/runtime/doevents.h"
 #include "vantor/model/bus/alignment_tables.h"

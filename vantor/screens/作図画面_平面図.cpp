@@ -1,13 +1,13 @@
 // The drawing screen's plan page: the IP input, the plan command, the station plot, the
 // station coordinates sent to the workbook and the screens that draw along the plan.
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 
 #include "platform/runtime/typed_number.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/station_plot.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/coordinates/座標変換.h"
-#include "vantor/geometry/ip_input/IP入力画面.h"
+#include "vantor/screens/ip_input/IP入力画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"

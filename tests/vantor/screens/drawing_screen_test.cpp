@@ -1,9 +1,9 @@
 // The drawing screen: its defaults and default datum, the settings handlers, the buttons
 // that lead on, the transfer of station coordinates and the plan command end to end.
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/profile_tables.h"

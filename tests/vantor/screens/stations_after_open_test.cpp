@@ -1,14 +1,14 @@
 // A road saved with the stations ｾﾝﾀｰ・測点作図 generated, opened again in a fresh run: the
 // station list stays as saved until the user asks for a new one, and every command that reads
 // the stations' plan positions draws after 開く alone what it draws after ｾﾝﾀｰ・測点作図.
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/script.h"
 #include "platform/runtime/number_text.h"
 #include "tests/support/run_python.h"
 #include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 #include "vantor/drawings/plan/作図選択画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/coordinates/座標変換.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"

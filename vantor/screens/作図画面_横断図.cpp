@@ -1,10 +1,10 @@
 // The drawing screen's cross-section page: section and paper sizes, the standard section
 // applied to every station, and the screens of the cross-section drawing.
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
-#include "vantor/drawing/参考図.h"
+#include "vantor/screens/参考図.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"

@@ -2,10 +2,10 @@
 // products, LT 2002 is started and the drawing screen opens; three points picked in the CAD
 // become the IP grid (millimetres picked, metres shown), a radius is typed, 完了 hands them
 // on and ｾﾝﾀｰ・測点作図 computes the alignment through them.
-#include "tests/vantor/geometry/ip_input/ip_input_fixture.h"
+#include "tests/vantor/screens/ip_input/ip_input_fixture.h"
 #include "tests/vantor/pellix/starting_pellix.h"
-#include "vantor/drawing/AutoCad設定画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/sections/横断勾配入力画面.h"

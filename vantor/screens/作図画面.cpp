@@ -1,4 +1,4 @@
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/作図画面.h"
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"

@@ -1,13 +1,13 @@
 // The CAD start screen: the product list, the start of the chosen product, the handlers of
 // the control's events and the end of the drawing work with its save; the main window's
 // drawing command that leads there.
-#include "tests/vantor/drawing/drawing_fixture.h"
+#include "tests/vantor/screens/drawing_fixture.h"
 #include "platform/desktop/testing.h"
 #include "tests/cad/app/fake_host.h"
 #include "tests/vantor/pellix/starting_pellix.h"
 #include "cad/command/command_line.h"
-#include "vantor/drawing/AutoCad設定画面.h"
-#include "vantor/drawing/作図画面.h"
+#include "vantor/screens/AutoCad設定画面.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/shell/親画面.h"
 

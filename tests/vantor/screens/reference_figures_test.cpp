@@ -1,7 +1,7 @@
 // The reference-figure viewer: the figure and the notes follow the tab.
-#include "tests/vantor/drawing/drawing_fixture.h"
-#include "vantor/drawing/作図画面.h"
-#include "vantor/drawing/参考図.h"
+#include "tests/vantor/screens/drawing_fixture.h"
+#include "vantor/screens/作図画面.h"
+#include "vantor/screens/参考図.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "vantor/drawing/参考図.h"
+#include "vantor/screens/参考図.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "vantor/drawing/作図レイアウト画面.h"
+#include "vantor/screens/作図レイアウト画面.h"
 
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
