@@ -1,6 +1,6 @@
 // The drawing screen: its defaults and default datum, the settings handlers, the buttons
 // that lead on, the transfer of station coordinates and the plan command end to end.
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/screens/作図画面.h"

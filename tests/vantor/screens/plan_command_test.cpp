@@ -1,7 +1,7 @@
 // ｾﾝﾀｰ・測点作図 end to end on a right-angle alignment: the alignment, the rebuilt station list
 // with its profile and plan positions, the cross slopes over the new stations and the
 // cross-slope screen shown; and where it stops.
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,5 +1,5 @@
 // The reference-figure viewer: the figure and the notes follow the tab.
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "vantor/screens/作図画面.h"
 #include "vantor/screens/参考図.h"
 

@@ -1,5 +1,5 @@
 // Cross-slope interpolation (hand-worked values) and the cross-slope screen's editing.
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/cross_slope_tables.h"

@@ -2,7 +2,7 @@
 // The coordinate conversion screen in a clean run, with helpers to type into its grids and to
 // set a road of many stations.
 #include "platform/runtime/conversion.h"
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/geometry/alignment/ip_alignment.h"
 #include "vantor/geometry/alignment/plan_alignment.h"

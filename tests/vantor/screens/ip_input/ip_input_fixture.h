@@ -1,7 +1,7 @@
 #pragma once
 // The IP input screen in a clean run, with helpers to fill and click its grid and to put
 // scripted CAD controls on it.
-#include "tests/vantor/screens/drawing_fixture.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/screens/ip_input/IP入力画面.h"
 #include "vantor/model/sheets/ip_sheet.h"
