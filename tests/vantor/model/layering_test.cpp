@@ -1,9 +1,9 @@
 // The program's folders stand in layers, each built as a library of its own. The layers, their
-// sources and the libraries each one uses are written once, as the vantor_layer(...) blocks of
-// vantor/CMakeLists.txt, lowest first; this test reads them from there. A layer holds the folders
-// of its sources. A file may include headers of its own layer and of the layers its library uses
-// (directly or through another layer), never of any other, and every source is built into the
-// library of its layer. A header of the platform (platform/), of the CAD (cad/) or of the control
+// folders and the libraries each one uses are written once, as the vantor_layer(...) lines of
+// vantor/CMakeLists.txt, lowest first; this test reads them from there. A layer is one folder of
+// vantor/ with the folders below it (the top folder's own files are the start-up). A file may
+// include headers of its own layer and of the layers its library uses (directly or through
+// another layer), never of a folder above it or beside it that it does not use. A header of the platform (platform/), of the CAD (cad/) or of the control
 // library (pellixlib/) may be included only by a layer that links the library it belongs to
 // (itself, through a layer below, or through what that library passes on to its users): the
 // program reaches the control through its dispatch interface and the CAD through the command
@@ -27,7 +27,7 @@ namespace {
 
 struct Layer {
     std::string library;
-    std::vector<std::string> sources; // relative to vantor/
+    std::string folder; // relative to vantor/; "." is the top folder
     std::vector<std::string> uses;
 };
 
@@ -48,21 +48,21 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// The vantor_layer(name SOURCES ... USES ...) blocks of a CMake text, in the order
+// The vantor_layer(name FOLDER ... USES ...) lines of a CMake text, in the order
 // written. Comments are left out first, so that an example in one is not taken for a layer.
 std::vector<Layer> ParseLayers(const std::string& cmake) {
     const std::string text = std::regex_replace(cmake, std::regex("#[^\n]*"), "");
     std::vector<Layer> layers;
     const std::regex block(R"(vantor_layer\(\s*(\w+)([^)]*)\))");
     for (std::sregex_iterator it(text.begin(), text.end(), block), end; it != end; ++it) {
-        Layer layer{(*it)[1], {}, {}};
+        Layer layer{(*it)[1], "", {}};
         std::istringstream words((*it)[2].str());
-        std::vector<std::string>* list = nullptr;
+        std::string key;
         for (std::string word; words >> word;) {
-            if (word == "SOURCES") list = &layer.sources;
-            else if (word == "USES") list = &layer.uses;
-            else if (list) list->push_back(word);
-            else ADD_FAILURE() << layer.library << ": " << word << " stands before SOURCES and USES";
+            if (word == "FOLDER" || word == "USES") key = word;
+            else if (key == "USES") layer.uses.push_back(word);
+            else if (key == "FOLDER" && layer.folder.empty()) layer.folder = word;
+            else ADD_FAILURE() << layer.library << ": " << word << " stands out of place";
         }
         layers.push_back(layer);
     }
@@ -80,24 +80,13 @@ int IndexOf(const std::string& library) {
     return -1;
 }
 
-// The folder of a listed source, relative to vantor/; "." is the top folder.
-std::string FolderOfSource(const std::string& source) {
-    const auto slash = source.rfind('/');
-    return slash == std::string::npos ? "." : source.substr(0, slash);
-}
-
-// The layer holding a folder of the program (relative to vantor/): the one whose sources lie in
-// it; for a folder of headers alone, the layer of the folder above it, below the top folder.
-// -1 for a folder none holds.
-int LayerOfFolder(std::string folder) {
-    for (;;) {
-        for (std::size_t i = 0; i < Layers().size(); ++i)
-            for (const auto& source : Layers()[i].sources)
-                if (FolderOfSource(source) == folder) return static_cast<int>(i);
-        const auto slash = folder.rfind('/');
-        if (slash == std::string::npos) return -1;
-        folder.resize(slash);
-    }
+// The layer holding a folder of the program (relative to vantor/): the one whose folder is its
+// first element, or the top folder's. -1 for a folder none holds.
+int LayerOfFolder(const std::string& folder) {
+    const std::string first = folder.substr(0, folder.find('/'));
+    for (std::size_t i = 0; i < Layers().size(); ++i)
+        if (Layers()[i].folder == first) return static_cast<int>(i);
+    return -1;
 }
 
 // The program's folder of a file, relative to vantor/; nothing for a file outside the program.
@@ -252,15 +241,15 @@ std::vector<fs::path> Sources() {
 } // namespace
 
 TEST(Layering, BlocksAreReadAsTheBuildWritesThem) {
-    const auto layers = ParseLayers("# vantor_layer(name SOURCES a.cpp USES lower)\n"
-                                    "vantor_layer(low SOURCES\n  a/x.cpp\n  a/b/y.cpp\n  USES base)\n"
-                                    "vantor_layer( high SOURCES z.cpp # the top\n  USES low other)\n");
+    const auto layers = ParseLayers("# vantor_layer(name FOLDER a USES lower)\n"
+                                    "vantor_layer(low FOLDER a\n  USES base)\n"
+                                    "vantor_layer( high FOLDER . # the top\n  USES low other)\n");
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0].library, "low");
-    EXPECT_EQ(layers[0].sources, (std::vector<std::string>{"a/x.cpp", "a/b/y.cpp"}));
+    EXPECT_EQ(layers[0].folder, "a");
     EXPECT_EQ(layers[0].uses, (std::vector<std::string>{"base"}));
     EXPECT_EQ(layers[1].library, "high");
-    EXPECT_EQ(layers[1].sources, (std::vector<std::string>{"z.cpp"}));
+    EXPECT_EQ(layers[1].folder, ".");
     EXPECT_EQ(layers[1].uses, (std::vector<std::string>{"low", "other"}));
     ASSERT_GE(IndexOf("vantor_model"), 0);
     EXPECT_EQ(IndexOf("vantor_model"), 0) << "the lowest layer comes first";
@@ -285,6 +274,9 @@ TEST(Layering, IncludesAreJudgedByTheFileTheyReach) {
         {"model/any.cpp", "#include \"../../vantor/sections/section_checks.h\"", false},
         {"channel/any.cpp", "#include \"../pellix/point_pick.h\"", false}, // beside, not used
         {"pellix/any.cpp", "#include \"vantor/channel/cad_channel.h\"", false},
+        {"drawings/plan/any.cpp", "#include \"../../channel/cad_channel.h\"", true},
+        {"geometry/grid/any.cpp", "#include \"vantor/screens/作図画面.h\"", false}, // a folder above
+        {"shoulder3d/any.cpp", "#include \"../screens/ip_input/IP入力画面.h\"", false},
         // The CAD and the control library: only through a library the layer links.
         {"any.cpp", "#include \"cad/app/instance.h\"", true},
         {"any.cpp", "#include <cad/drawing/drawing.h>", true}, // passed on by the CAD's view
@@ -317,17 +309,21 @@ TEST(Layering, EachLayerUsesOnlyLayersWrittenBeforeIt) {
     }
 }
 
-TEST(Layering, EveryFolderHasOneLayer) {
+// Each layer is one folder, written once, and every folder of the program is a layer's.
+TEST(Layering, EveryFolderIsOneLayer) {
     std::map<std::string, std::string> holder;
-    for (const auto& layer : Layers())
-        for (const auto& source : layer.sources) {
-            const auto [it, added] = holder.emplace(FolderOfSource(source), layer.library);
-            EXPECT_TRUE(added || it->second == layer.library)
-                << it->first << " holds sources of " << it->second << " and of " << layer.library;
-        }
-    EXPECT_EQ(LayerOfFolder("model/bus"), IndexOf("vantor_model")) << "a folder of headers alone";
-    for (const auto& file : Sources())
-        EXPECT_GE(LayerOfFolder(ProgramFolderOf(file).value()), 0) << "no layer holds the folder of " << file.string();
+    for (const auto& layer : Layers()) {
+        EXPECT_EQ(layer.folder.find('/'), std::string::npos) << layer.library << ": a layer is a folder of vantor/";
+        const auto [it, added] = holder.emplace(layer.folder, layer.library);
+        EXPECT_TRUE(added) << it->first << " is the folder of " << it->second << " and of " << layer.library;
+    }
+    for (const auto& entry : fs::directory_iterator(Program())) {
+        if (!entry.is_directory()) continue;
+        EXPECT_TRUE(holder.count(entry.path().filename().string()))
+            << "no layer holds the folder " << entry.path().filename().string();
+    }
+    EXPECT_EQ(LayerOfFolder("model/bus"), IndexOf("vantor_model")) << "a folder below a layer's";
+    EXPECT_EQ(LayerOfFolder("."), IndexOf("vantor_start")) << "the start-up beside main.cpp";
 }
 
 TEST(Layering, NoFileIncludesALayerItsLibraryDoesNotUse) {
@@ -343,16 +339,4 @@ TEST(Layering, NoFileIncludesALayerItsLibraryDoesNotUse) {
         }
     }
     EXPECT_GT(judged, 100);
-}
-
-TEST(Layering, EverySourceIsBuiltIntoTheLibraryOfItsLayer) {
-    for (const auto& file : Sources()) {
-        if (file.extension() != ".cpp" || file.filename() == "main.cpp") continue;
-        const int layer = LayerOfFolder(ProgramFolderOf(file).value());
-        if (layer < 0) continue;
-        const auto& sources = Layers()[layer].sources;
-        const std::string path = file.lexically_relative(Program()).generic_string();
-        EXPECT_NE(std::find(sources.begin(), sources.end(), path), sources.end())
-            << path << " is not built into " << Layers()[layer].library;
-    }
 }
