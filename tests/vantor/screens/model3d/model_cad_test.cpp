@@ -17,7 +17,7 @@ using namespace 縦断bus;
 class ModelInTheCad : public model3d_test::Model3dTest, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/shoulder3d/model3d", name);
+        return test_support::OutputPath("tests/vantor/screens/model3d", name);
     }
 };
 

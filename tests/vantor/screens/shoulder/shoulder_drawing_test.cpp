@@ -152,7 +152,7 @@ TEST_F(ShoulderDrawing, NothingCheckedOrRefusedSendsNothing) {
 class ShoulderInTheCad : public ShoulderDrawing, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/shoulder3d/shoulder", name);
+        return test_support::OutputPath("tests/vantor/screens/shoulder", name);
     }
 };
 
