@@ -145,10 +145,7 @@ void 作図画面::測点プロットボタン_Click() { 窓.SetVisible(true); }
 void 作図画面::キャンセル_Click() { 窓.SetVisible(false); }
 
 void 作図画面::測点プロット_Click() {
-    if (!EnsurePlanPositions()) {
-        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
-        return;
-    }
+    if (!EnsurePlanPositionsOrTell()) return;
     if (!ReadyToPlotStation() || RefuseTooLarge({&測点})) return;
     const double station = Number(測点);
     cad_channel::RunDrawing([station] { PlotStation(station); });
@@ -158,10 +155,7 @@ void 作図画面::座標転送_Click() {
     const sheet_cells::Sheet sheet = sheet_cells::DocumentSheet(kCoordinateSheet);
     if (!sheet) return;
     // Positions of another station list, or none, would pair stations with other points.
-    if (!EnsurePlanPositions()) {
-        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
-        return;
-    }
+    if (!EnsurePlanPositionsOrTell()) return;
     if (WriteStationCoordinates(*sheet)) xlbook->Application()->SetVisible(true);
 }
 

@@ -117,10 +117,7 @@ bool DrawPlan(const PlanSettings& settings, const PlanOptions& options) {
         return false;
     }
     // Every part reads the stations' plan positions; none of another station list is drawn.
-    if (!EnsurePlanPositions()) {
-        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
-        return false;
-    }
+    if (!EnsurePlanPositionsOrTell()) return false;
     mojidaka = static_cast<std::int16_t>(TextHeight(settings));
     enkei = static_cast<float>(settings.scale * settings.circleSize);
     mojiichi = static_cast<float>(settings.scale * settings.labelOffset);

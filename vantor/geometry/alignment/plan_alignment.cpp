@@ -1,5 +1,6 @@
 #include "vantor/geometry/alignment/plan_alignment.h"
 
+#include "platform/forms/msgbox.h"
 #include "vantor/geometry/alignment/computed_alignment.h"
 #include "vantor/geometry/alignment/ip_alignment_run.h"
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
@@ -61,6 +62,12 @@ bool EnsurePlanPositions() {
     if (!AlignmentOfIpTable()) return false;
     PlaceAllStations();
     return HasPlanPositions();
+}
+
+bool EnsurePlanPositionsOrTell() {
+    if (EnsurePlanPositions()) return true;
+    forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
+    return false;
 }
 
 } // namespace 縦断bus

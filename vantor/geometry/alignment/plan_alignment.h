@@ -56,5 +56,7 @@ extern const char kNoPlanAlignment[];
 // computed from the IP table as it stands (as Open computes it), without rebuilding the list.
 // False, with nothing changed or told, where no such alignment is computed.
 bool EnsurePlanPositions();
+// EnsurePlanPositions for a command of a screen: where it fails the user is told kNoPlanAlignment.
+bool EnsurePlanPositionsOrTell();
 
 } // namespace 縦断bus

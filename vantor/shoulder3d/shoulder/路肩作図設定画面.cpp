@@ -178,10 +178,7 @@ void 路肩作図設定画面::DrawCheckedLines() {
     for (int k = 0; k < kOffsetLines; ++k) anyChecked = anyChecked || LINEチェック(k).Value() == forms::vbChecked;
     // The lines pair every station with its plan point: points of another station list, or
     // none, would put the widths at other stations.
-    if (anyChecked && !EnsurePlanPositions()) {
-        forms::MsgBox(kNoPlanAlignment, forms::vbExclamation);
-        return;
-    }
+    if (anyChecked && !EnsurePlanPositionsOrTell()) return;
     keisanrokatasen();
     if (!anyChecked) return;
     cad_channel::RunDrawing([this] {
