@@ -122,6 +122,12 @@ void PickSession::Drop() {
     target_ = {};
 }
 
+void PickSession::RowsMoved(int from, int by) {
+    if (!shutokuflg || target_.row < from) return;
+    if (by < 0 && target_.row < from - by) return Drop();
+    target_.row += by;
+}
+
 bool PickSession::ReadyToUnload() {
     if (!running_) {
         Leave();

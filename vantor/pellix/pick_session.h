@@ -77,6 +77,9 @@ public:
     // The place the pick was armed for is gone (another document, another kind of points): the
     // pick ends as Leave ends it and is handed back not at all.
     void Drop();
+    // Rows of the screen from `from` on moved by `by` (inserted above them, or deleted): the
+    // armed pick's row moves with them, and a pick whose row was deleted is dropped.
+    void RowsMoved(int from, int by);
     // The screen's answer to Unload: true when it may go now; during a pick the screen is hidden,
     // the pick cancelled, and the screen unloaded once the pick has ended.
     bool ReadyToUnload();

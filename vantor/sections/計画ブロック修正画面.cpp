@@ -251,10 +251,15 @@ void 計画ブロック修正画面::ブロック自動ボタン_Click() {
     });
     if (!defined) return;
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = name;
-    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = rt::CStr(drawnStretch_.widthL);
-    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = rt::CStr(drawnStretch_.slopeL);
-    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::CStr(drawnStretch_.widthR);
-    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::CStr(drawnStretch_.slopeR);
+    // Other stations that draw a block of this name draw the new shape now (the CAD redefined
+    // it): they stretch it from the same widths and slopes.
+    for (int t = 1; t <= Stations(); ++t) {
+        if (Upper(yokosakuzudata(t, sakuzu_col::kPlannedBlock)) != Upper(name)) continue;
+        yokosakuzudata(t, sakuzu_col::kLeftStandardWidth) = rt::CStr(drawnStretch_.widthL);
+        yokosakuzudata(t, sakuzu_col::kLeftStandardSlope) = rt::CStr(drawnStretch_.slopeL);
+        yokosakuzudata(t, sakuzu_col::kRightStandardWidth) = rt::CStr(drawnStretch_.widthR);
+        yokosakuzudata(t, sakuzu_col::kRightStandardSlope) = rt::CStr(drawnStretch_.slopeR);
+    }
     drawn_ = false; // the drawn section went into the block
     ShowFields();   // the fields name the new block and its widths and slopes
 }

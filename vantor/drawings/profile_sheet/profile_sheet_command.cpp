@@ -8,6 +8,7 @@
 #include "vantor/drawings/profile_sheet/keisanzahyoutate.h"
 #include "vantor/drawings/profile_sheet/profile_lines.h"
 #include "vantor/drawings/profile_sheet/sakuzutatemoji.h"
+#include "vantor/drawings/profile_sheet/sheet_coordinates.h"
 #include "vantor/drawings/profile_sheet/sheet_state.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/geometry/profile/keisankeikakusen.h"
@@ -84,6 +85,18 @@ void TakeDatum() {
     }
 }
 
+// Whether the stations, the ground and planned heights and the elevation scale, in sheet
+// coordinates, are numbers the CAD takes: a scale small enough runs them past single precision.
+bool SheetFitsSingle() {
+    if (!rt::FitsSingle(Y(dlchi + ScaleMetres()))) return false;
+    for (int i = 1; i <= sakuzusokutensuu; ++i) {
+        if (!rt::FitsSingle(X(tatedata(i, tate_col::kStation)))) return false;
+        for (const int c : {tate_col::kGround, tate_col::kPlannedHeight})
+            if (tatedata(i, c) != kEmpty && !rt::FitsSingle(Y(tatedata(i, c)))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string RequestRefusal(const SheetRequest& request) {
@@ -92,7 +105,9 @@ std::string RequestRefusal(const SheetRequest& request) {
         if (layer.checked) typed.push_back(&layer.thickness);
     for (const std::string* text : typed)
         if (!rt::FitsSingle(rt::TypedVal(*text))) return rt::TooLargeToEnter(*text);
-    if (!(rt::TypedVal(request.SH) > 0) || !(rt::TypedVal(request.SV) > 0))
+    // The sheet divides by the scales: one that single precision takes as 0 is none.
+    const auto positive = [](const std::string& text) { return static_cast<float>(rt::TypedVal(text)) > 0; };
+    if (!positive(request.SH) || !positive(request.SV))
         return "縮尺（Ｘ軸・Ｙ軸）には0より大きい数値を入力してください。";
     if (sokutensuu > kMaxStations)
         return "測点が" + rt::CStr(sokutensuu) + "行あります。縦断図は" + rt::CStr(kMaxStations) +
@@ -115,6 +130,9 @@ bool PrepareProfileSheet(const SheetRequest& request) {
     if (!(std::fabs(ScaleMetres()) <= kMaxScaleMetres))
         return Refuse("基準高ＤＬ＝" + rt::CStr(dlchi) + "ｍは計画高から" + rt::CStr(kMaxScaleMetres) +
                       "ｍ以上離れているため、標高目盛を作図できません。ＤＬを見直してください。");
+    if (!SheetFitsSingle())
+        return Refuse(
+            "縮尺（Ｘ軸・Ｙ軸）が小さすぎるため、縦断図の座標が扱える範囲を超えます。縮尺を見直してください。");
     keisanzahyoutate();
     // What the other drawings use of this command: the plan position of every station.
     PlaceStations(sakuzusokutensuu, ipsuu > 3);

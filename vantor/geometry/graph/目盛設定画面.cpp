@@ -64,7 +64,11 @@ void 目盛設定画面::Y表示_Click(int index) { yhyouji = index == 0 ? 'v' :
 
 void 目盛設定画面::設定ボタン_Click() {
     const double x = rt::TypedVal(x間隔.Text()), y = rt::TypedVal(Y間隔.Text());
-    std::string refusal = memorikyohi(x, memorixmin, memorixmax);
+    // The intervals are kept in single precision: one beyond it is refused, with the words typed.
+    std::string refusal;
+    for (const forms::TextBox* box : {&x間隔, &Y間隔})
+        if (refusal.empty() && !rt::FitsSingle(rt::TypedVal(box->Text()))) refusal = rt::TooLargeToEnter(box->Text());
+    if (refusal.empty()) refusal = memorikyohi(x, memorixmin, memorixmax);
     if (refusal.empty()) refusal = memorikyohi(y, memoriymin, memoriymax);
     if (!refusal.empty()) {
         forms::MsgBox(refusal);

@@ -285,6 +285,7 @@ void IP入力画面::gyousounyuuip() {
         for (int col = 0; col < 3; ++col) グリッド.SetTextMatrix(r + 1, col, グリッド.TextMatrix(r, col));
     ClearRow(c);
     gyousuu = m + 1;
+    if (session_.ArmedFor(*pellix2_)) session_.RowsMoved(c, 1); // 修正's row moves with the rows
     Text1.SetText("");
 }
 
@@ -297,6 +298,7 @@ void IP入力画面::gyousakujoip() {
         for (int col = 0; col < 3; ++col) グリッド.SetTextMatrix(r, col, グリッド.TextMatrix(r + 1, col));
     ClearRow(m);
     gyousuu = m - 1;
+    if (session_.ArmedFor(*pellix2_)) session_.RowsMoved(c, -1);
     Text1.SetText(グリッド.Text());
 }
 

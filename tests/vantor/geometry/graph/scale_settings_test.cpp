@@ -1,4 +1,5 @@
 #include "tests/vantor/geometry/graph/graph_fixture.h"
+#include "tests/support/typed_numbers.h"
 #include "vantor/geometry/graph/目盛設定画面.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/profile_graph_tables.h"
@@ -42,8 +43,10 @@ TEST_F(GraphTest, ScaleScreenRefusesIntervalsThatCannotGrid) {
         {"0", " .1", kMemoriZero},
         {"abc", " .1", kMemoriZero}, // not a number: parses as 0
         {"-1", " .1", kMemoriZero},
-        {"－１", " .1", kMemoriZero},         // full-width digits and sign: -1
-        {" 1", "0.00001", kMemoriKomakasugi}, // 240000 lines over 9.8 .. 12.2
+        {"－１", " .1", kMemoriZero},                         // full-width digits and sign: -1
+        {" 1", "0.00001", kMemoriKomakasugi},                 // 240000 lines over 9.8 .. 12.2
+        {"1e39", " .1", test_support::TooLargeWords("1e39")}, // beyond single precision
+        {" 1", "－1e39", test_support::TooLargeWords("－1e39")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

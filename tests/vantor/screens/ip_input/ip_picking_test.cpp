@@ -84,6 +84,50 @@ TEST_F(IpPicking, RepickingARowNeedsARowClickedAndKeepsItWhenCancelled) {
     EXPECT_FALSE(s.Picks().Armed());
 }
 
+// Rows inserted or deleted above the row 修正 waits for move it: the point lands in the row that
+// now holds it, the cancel gives it back there, and a pick whose row was deleted goes nowhere.
+TEST_F(IpPicking, ARepickFollowsItsRowWhenRowsAreInsertedOrDeleted) {
+    IP入力画面& s = Screen();
+    auto [p1, p2] = ScriptedControls();
+    const std::vector<Row> three{{"1", "1", ""}, {"2", "2", "40"}, {"3", "3", ""}};
+    const struct {
+        int clicked;
+        const char* key;
+        bool picks;
+        std::vector<Row> rows;
+    } cases[] = {
+        {1, "削除", true, {{"5.5", "-1.25", "40"}, {"3", "3", ""}, {"", "", ""}}},
+        {1, "削除", false, {{"2", "2", "40"}, {"3", "3", ""}, {"", "", ""}}},
+        {1, "挿入", true, {{"", "", ""}, {"1", "1", ""}, {"5.5", "-1.25", "40"}, {"3", "3", ""}}},
+        {3, "挿入", false, {{"1", "1", ""}, {"2", "2", "40"}, {"", "", ""}, {"3", "3", ""}}},
+    };
+    for (const auto& c : cases) {
+        Fill(three);
+        Click(2, 0);
+        s.修正ボタン_Click();
+        Click(c.clicked, 0);
+        Press(c.key);
+        p2.picks.clear();
+        if (c.picks) p2.picks = {std::pair{5500.0, -1250.0}};
+        p2.Ticks(2);
+        EXPECT_EQ(Rows(1, static_cast<int>(c.rows.size())), c.rows) << c.key << " " << c.clicked << " " << c.picks;
+        EXPECT_FALSE(s.Picks().Armed());
+    }
+
+    // The row itself deleted: its point is gone, and the pick goes nowhere.
+    Fill(three);
+    Click(2, 0);
+    s.修正ボタン_Click();
+    s.グリッド.SetTextMatrix(2, 0, "9"); // typed meanwhile, so the row is one of the points
+    Click(2, 0);
+    Press("削除");
+    p2.picks = {std::pair{5500.0, -1250.0}};
+    p2.Ticks(2);
+    EXPECT_EQ(Rows(1, 3), (std::vector<Row>{{"1", "1", ""}, {"3", "3", ""}, {"", "", ""}}));
+    EXPECT_FALSE(s.Picks().Armed());
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(IpPicking, OnlyTheArmedControlPicks) {
     IP入力画面& s = Screen();
     auto [p1, p2] = ScriptedControls();

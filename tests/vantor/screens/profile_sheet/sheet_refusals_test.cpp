@@ -9,6 +9,7 @@
 #include "vantor/model/縦断bus.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST_F(SheetRefusals, TypedScalesAndDatumAreReadAsMeantOrRefused) {
     }
     const auto sent = Press(Screen("200", "100", "－２．５"));
     EXPECT_NE(std::find(sent.begin(), sent.end(), "D.L =  -2.50\r"), sent.end());
+}
+
+// Scales so small that the sheet's coordinates run past double precision: refused with words, and
+// no point that is not a number reaches the CAD.
+TEST_F(SheetRefusals, ScalesTooSmallForTheSheetAreRefused) {
+    for (const auto& [sh, sv] :
+         {std::pair{"1e-305", "100"}, {"200", "1e-305"}, {"1e-300", "1e-300"}, {"1e-40", "1e-40"}}) {
+        forms::script::Reset();
+        const auto sent = Press(Screen(sh, sv, "5"));
+        for (std::string text : sent) {
+            for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_TRUE(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos) << text;
+        }
+        EXPECT_TRUE(sent.empty()) << sh << " " << sv;
+        EXPECT_EQ(Messages().size(), 1u) << sh << " " << sv;
+    }
 }
 
 // A datum so far from the profile that the scale (a tick per metre) would run for kilometres.

@@ -248,6 +248,36 @@ TEST_F(BlockCorrection, AStationDrawnFromItsNewBlockLooksAsBeforeAutoCreate) {
     EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
 }
 
+// 自動作成 under the name of a block other stations draw (the CAD redefines it): they now
+// stretch the new shape from the widths and slopes it was drawn at, so each still shows its own.
+// Station 1 has 2.75 m / 1.5 % and 3.5 m / 2.5 %; station 2, 2 m of fill, 3 m / 2 % each side.
+TEST_F(BlockCorrection, AutoCreateUnderASharedNameKeepsTheOtherStationsSections) {
+    SetRoad({{0, 100, 107.5f, 2.75f, 1.5f, 3.5f, 2.5f}, {20, 100, 102, 3, 2, 3, 2}});
+    FixtureCad cad;
+    OpenScreen();
+    Screen().移動ボタン_Click(0);
+    Screen().新ブロック名.SetText("kei1");
+    Screen().ブロック自動ボタン_Click();
+    EXPECT_TRUE(Messages().empty());
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_EQ(yokosakuzudata(s, 3), "2.75") << s;
+        EXPECT_EQ(yokosakuzudata(s, 4), "1.5") << s;
+        EXPECT_EQ(yokosakuzudata(s, 5), "3.5") << s;
+        EXPECT_EQ(yokosakuzudata(s, 6), "2.5") << s;
+    }
+    EXPECT_EQ(yokosakuzudata(2, 2), "KEI1");
+    Screen().移動ボタン_Click(1);
+    const auto lines = cad.All<cad::Polyline>();
+    ASSERT_EQ(lines.size(), 1u);
+    const double h = 2000;
+    const std::vector<cad::Point> expected = {{-3000, h - 60}, {0, h}, {3000, h - 60}};
+    ASSERT_EQ(lines[0].vertices.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(lines[0].vertices[i].x, expected[i].x, 0.5) << i;
+        EXPECT_NEAR(lines[0].vertices[i].y, expected[i].y, 0.5) << i;
+    }
+}
+
 TEST_F(BlockCorrection, AutoCreateRefusesNamesThatCannotBeTheStationsPlannedBlock) {
     SetRoad({{0, 10, 10}});
     std::optional<RecordingCad> cad(std::in_place);
