@@ -352,5 +352,21 @@ TEST_F(DocumentChangeTest, APickStillRunningIsAskedAbout) {
     }
 }
 
+// Points waiting at many stations: the question names the first ten and counts the rest.
+TEST_F(DocumentChangeTest, TheQuestionCountsStationsBeyondTheTenthItNames) {
+    shinki();
+    for (int s = 1; s <= 30; ++s) {
+        tatedata(s, 1) = static_cast<float>(20 * (s - 1));
+        ExistingGround().untransferred.insert(s);
+    }
+    forms::script::Reset();
+    forms::script::QueueMsgBoxAnswer(forms::vbCancel);
+    Open(a_);
+    const std::string question = Question();
+    EXPECT_NE(question.find("現況横断入力画面の測点 0、20、40、60、80、100、120、140、160、180 ほか 20 測点 の点 は"),
+              std::string::npos)
+        << question;
+}
+
 } // namespace
 } // namespace lifecycle_test
