@@ -136,8 +136,12 @@ std::vector<int> IP入力画面::RowsNotInDocument() const {
 document_notice::Input IP入力画面::NotInDocumentInput() const {
     std::string rows;
     for (int r : RowsNotInDocument()) rows += (rows.empty() ? "" : "、") + rt::CStr(r);
-    if (rows.empty()) return {};
-    return {"IP入力画面の " + rows + " 行目の点", "IP入力画面の「完了」で表に入れて"};
+    // A pick the CAD still runs: its points reach the grid when it ends.
+    const bool picking = session_.Running();
+    if (rows.empty() && !picking) return {};
+    std::string what = rows.empty() ? "IP入力画面" : "IP入力画面の " + rows + " 行目の点";
+    if (picking) what += (rows.empty() ? "で " : "と ") + std::string("CAD から受信中の点");
+    return {what, std::string(picking ? "CAD で点の指示を終えてから" : "") + "IP入力画面の「完了」で表に入れて"};
 }
 
 void IP入力画面::TakeDocument() {

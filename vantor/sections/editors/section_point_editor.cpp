@@ -194,6 +194,12 @@ void SectionPointEditor::TakeDocument() {
     ShowStation();
 }
 
+document_notice::Input SectionPointEditor::RunningPick() const {
+    if (!session_.Running()) return {};
+    const std::string screen(set_.named);
+    return {screen + "で CAD から受信中の点", "CAD で点の指示を終えてから" + screen + "の「転送」でブックに書いて"};
+}
+
 // Arms the pick for the shown station and the chosen side; the points come in the control's idle
 // event and go there, whatever station or side is shown or chosen meanwhile.
 void SectionPointEditor::受信ボタン_Click() {

@@ -80,6 +80,8 @@ private:
     // Another document is held: a pick is ended, its points going nowhere, and station 1 of
     // the new document is shown.
     void TakeDocument();
+    // A pick the CAD still runs: its points are in no table until it ends.
+    縦断bus::document_notice::Input RunningPick() const;
 
     縦断bus::SectionPointSet set_;
     Captions captions_;
@@ -92,6 +94,6 @@ private:
     int shutokusuu_ = 0; // points of the last pick
 
     // The points not transferred are the tables' (UntransferredSectionPoints): they outlast the
-    // screen. The screen shows the document that comes.
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    // screen. The screen answers for a running pick and shows the document that comes.
+    縦断bus::document_notice::Listener notice_{[this] { return RunningPick(); }, [this] { TakeDocument(); }};
 };

@@ -14,12 +14,19 @@ namespace {
 
 std::set<int> groundUntransferred, cutFillUntransferred;
 
-// "現況横断入力画面の測点 20、40 の点", or nothing.
+// Stations named one by one in the question; the rest are counted, so that the question stays
+// readable however many stations wait.
+constexpr int kStationsNamed = 10;
+
+// "現況横断入力画面の測点 20、40 の点", "…の測点 0、20、…、180 ほか 5 測点 の点", or nothing.
 document_notice::Input UntransferredInput(const SectionPointSet& set) {
     std::string stations;
+    int named = 0;
     for (int s : set.untransferred)
-        stations += (stations.empty() ? "" : "、") + rt::CStr(tatedata(s, tate_col::kStation));
+        if (named++ < kStationsNamed)
+            stations += (stations.empty() ? "" : "、") + rt::CStr(tatedata(s, tate_col::kStation));
     if (stations.empty()) return {};
+    if (named > kStationsNamed) stations += " ほか " + rt::CStr(named - kStationsNamed) + " 測点";
     const std::string screen(set.named);
     return {screen + "の測点 " + stations + " の点", screen + "の「転送」でブックに書いて"};
 }

@@ -278,5 +278,95 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     EXPECT_EQ(forms::Get<現況横断図>().測点.Text(), rt::CStr(tatedata(1, 1)));
 }
 
+// Points picked while the CAD still asks for more are in no table yet: a change of document
+// meanwhile names them too. キャンセル lets the pick go on into the station it was started for;
+// OK ends it, its points going nowhere.
+TEST_F(DocumentChangeTest, APickStillRunningIsAskedAbout) {
+    struct Case {
+        Change change;
+        int answer;
+    } cases[] = {{Change::New, forms::vbCancel},
+                 {Change::OpenAnother, forms::vbCancel},
+                 {Change::End, forms::vbCancel},
+                 {Change::OpenAnother, forms::vbOK}};
+    for (const Case& c : cases) {
+        Restart();
+        Open(a_);
+        auto& ground = forms::Get<現況横断図>();
+        ground.Open();
+        auto control = std::make_unique<pellix_test::ScriptedPellix>();
+        pellix_test::ScriptedPellix& cad = *control;
+        ground.UsePellix(std::move(control));
+        cad.picks = {std::pair{-3500.0, 200.0}, std::pair{-3000.0, 201.0}, std::pair{-2000.0, 202.0}};
+        std::string question;
+        cad.duringPick = [&](int prompt) {
+            if (prompt != 3) return;
+            forms::script::Reset();
+            forms::script::QueueMsgBoxAnswer(c.answer);
+            switch (c.change) {
+            case Change::New: shinki(); break;
+            case Change::OpenAnother: Open(b_); break;
+            default: shuuryou(); break;
+            }
+            question = Question();
+        };
+        ground.左右(0).SetValue(true);
+        ground.受信ボタン_Click();
+        cad.Ticks(2);
+        const std::string where = std::to_string(static_cast<int>(c.change)) + "/" + std::to_string(c.answer);
+        EXPECT_NE(question.find("現況横断入力画面で CAD から受信中の点"), std::string::npos) << where << question;
+        if (c.answer == forms::vbCancel) {
+            EXPECT_TRUE(std::filesystem::equivalent(fairumei, a_)) << where;
+            EXPECT_EQ(forms::script::EndCount(), 0) << where;
+            EXPECT_EQ(genkyouhidari(1, 2, 1), "2") << where; // the third point, 2 m left
+            EXPECT_EQ(ground.UntransferredStations().count(1), 1u) << where;
+        } else {
+            EXPECT_TRUE(std::filesystem::equivalent(fairumei, b_)) << where;
+            EXPECT_TRUE(ground.UntransferredStations().empty()) << where;
+            EXPECT_EQ(genkyouhidari(1, 0, 1), "") << where;
+        }
+    }
+    // IP入力画面's series (自動入力): its points reach the grid when the pick ends.
+    for (const int answer : {forms::vbCancel, forms::vbOK}) {
+        Restart();
+        Open(a_);
+        auto& ip = forms::Get<IP入力画面>();
+        ip.Show();
+        auto one = std::make_unique<pellix_test::ScriptedPellix>();
+        pellix_test::ScriptedPellix& cad = *one;
+        ip.UsePellix(std::move(one), std::make_unique<pellix_test::ScriptedPellix>());
+        cad.picks = {std::pair{5000.0, 6000.0}, std::pair{7000.0, 8000.0}};
+        std::string question;
+        cad.duringPick = [&](int prompt) {
+            if (prompt != 2) return;
+            forms::script::Reset();
+            forms::script::QueueMsgBoxAnswer(answer);
+            Open(b_);
+            question = Question();
+        };
+        ip.自動入力_Click();
+        cad.Ticks(2);
+        EXPECT_NE(question.find("IP入力画面で CAD から受信中の点"), std::string::npos) << answer << question;
+        EXPECT_EQ(ip.グリッド.TextMatrix(1, 0), answer == forms::vbOK ? rt::CStr(ipx(0) / 1000) : "5") << answer;
+        EXPECT_TRUE(std::filesystem::equivalent(fairumei, answer == forms::vbOK ? b_ : a_)) << answer;
+    }
+}
+
+// Points waiting at many stations: the question names the first ten and counts the rest.
+TEST_F(DocumentChangeTest, TheQuestionCountsStationsBeyondTheTenthItNames) {
+    shinki();
+    for (int s = 1; s <= 30; ++s) {
+        tatedata(s, 1) = static_cast<float>(20 * (s - 1));
+        ExistingGround().untransferred.insert(s);
+    }
+    forms::script::Reset();
+    forms::script::QueueMsgBoxAnswer(forms::vbCancel);
+    Open(a_);
+    const std::string question = Question();
+    EXPECT_NE(question.find("現況横断入力画面の測点 0、20、40、60、80、100、120、140、160、180 ほか 20 測点 の点 は"),
+              std::string::npos)
+        << question;
+}
+
 } // namespace
 } // namespace lifecycle_test
