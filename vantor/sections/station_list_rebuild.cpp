@@ -3,6 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/sheets/cross_slope_sheet.h"
+#include "vantor/sections/editors/section_point_carry.h"
 #include "vantor/sections/keisanyokokoubai.h"
 
 #include <string>
@@ -10,12 +11,17 @@
 namespace 縦断bus {
 
 StationListRebuild RebuildStationList(const StationListSettings& settings) {
+    const SectionPointCarry points = SectionPointCarry::Take();
     const PreparedStationList prepared = PrepareStationList(settings);
     StationListRebuild rebuild;
     if (!prepared.rebuilt) return rebuild;
     rebuild.rebuilt = true;
     rebuild.profileComputed = prepared.profileComputed;
-    if (const std::string loss = LossNotice(prepared); !loss.empty()) forms::MsgBox(loss, forms::vbInformation);
+    std::string loss = LossNotice(prepared);
+    if (const std::string lostPoints = SectionPointCarry::LossNotice(points.GiveBackToCurrentList());
+        !lostPoints.empty())
+        loss += (loss.empty() ? "" : "\n") + lostPoints;
+    if (!loss.empty()) forms::MsgBox(loss, forms::vbInformation);
     PlaceAllStations();
     utsushiyoko();
     rebuild.crossSlopes = keisanyokokoubai();
