@@ -6,6 +6,7 @@
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/sections/editors/section_point_tables.h"
+#include "vantor/sections/editors/現況横断図.h"
 #include "vantor/sections/station_list_rebuild.h"
 
 #include <algorithm>
@@ -76,6 +77,12 @@ TEST_F(SectionPointCarryTest, PointsFollowTheirStationsThroughTheRebuild) {
         if (c.marked) set.untransferred.insert(row);
     }
 
+    // The existing-ground screen stands open on row 3, the 85 m station's.
+    現況横断図& screen = forms::Get<現況横断図>();
+    danmenbangou = 3;
+    screen.Open();
+    ASSERT_EQ(screen.グリッド.TextMatrix(2, 0), "5");
+
     const char notice[] = "横断の点のあった次の測点はなくなりました：30。必要なら現況横断入力画面か切盛ライン設定画面で"
                           "近くの測点に入力し直してください。";
     for (const char* told : {notice, ""}) { // a rerun at the same interval changes nothing
@@ -110,6 +117,10 @@ TEST_F(SectionPointCarryTest, PointsFollowTheirStationsThroughTheRebuild) {
             pointsKept += int(c.points.size());
         }
         EXPECT_EQ(pointsFound, pointsKept);
+        // The open screen shows row 3 as it now is: the 40 m station, without points.
+        EXPECT_EQ(screen.測点.Text(), "40");
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), "");
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), "");
         // Marked: the moved stations, and the rows whose sheet blocks still hold the points of
         // the stations that were there (20 and 40 on old rows 2 and 3, 50 on row 4).
         EXPECT_EQ(MarkedStations(ExistingGround()), (std::set<float>{20, 40, 85}));
