@@ -1,9 +1,9 @@
 #pragma once
 // The one rebuild of the station list, which the user asks for with ｾﾝﾀｰ・測点作図, and every
-// step that follows from it: the alignment, the list with the shoulder widths and reference
-// slopes carried to their stations, the profile over it, the plan position of every station,
-// the stations and planned heights copied into the cross-slope table and the cross slopes
-// interpolated. No step is left to a later screen, so a rebuild leaves no station without its
+// step that follows from it: the alignment, the list with the shoulder widths, reference slopes
+// and section points carried to their stations, the profile over it, the plan position of every
+// station, the stations and planned heights copied into the cross-slope table and the cross
+// slopes interpolated. No step is left to a later screen, so a rebuild leaves no station without its
 // slopes. What the rebuild lost is told.
 #include "vantor/model/drawing_settings.h"
 

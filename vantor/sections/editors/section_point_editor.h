@@ -33,6 +33,8 @@ public:
     // Shows the screen on the current station (danmenbangou), refreshing the grid, the station
     // and the preview when another screen has moved it; the CAD is not touched.
     void Open();
+    // Shows the current station again from the tables, which changed under the screen.
+    void ShowStationAgain() { ShowStation(); }
 
     void グリッド_Click();
     void Text1_LostFocus();

@@ -1,0 +1,131 @@
+// The rebuild of the station list keeps the points of both section point tables with their
+// stations: a station that stays takes its points to its new row, marked not transferred where
+// its sheet block no longer matches; points whose station is gone are named.
+#include "tests/support/drawing_fixture.h"
+#include "vantor/model/bus/alignment_tables.h"
+#include "vantor/model/bus/profile_tables.h"
+#include "vantor/model/bus/section_tables.h"
+#include "vantor/sections/editors/section_point_tables.h"
+#include "vantor/sections/editors/現況横断図.h"
+#include "vantor/sections/station_list_rebuild.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace 縦断bus;
+
+class SectionPointCarryTest : public drawing_test::DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        OpenDocument();
+        // Start, one IP with a 50 m curve turning through a right angle, end.
+        const float points[3][3] = {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}};
+        ipsuu = 1;
+        for (int p = 0; p < 3; ++p) {
+            ipx(p) = points[p][0] * 1000;
+            ipy(p) = points[p][1] * 1000;
+            iphankei(p) = points[p][2] * 1000;
+        }
+        // 30 m was generated earlier (no ground height) and the 20 m interval drops it; the
+        // surveyed 85 m and 150 m stay, on other rows.
+        SetProfile({{0, 10}, {30, kEmpty}, {85, 11}, {150, 13}});
+        for (int r : {1, 3, 4}) tatedata(r, 3) = tatedata(r, 5);
+        tatedata(2, 3) = tatedata(2, 4) = kEmpty;
+    }
+
+    static int RowOf(float station) {
+        for (int r = 1; r <= sokutensuu; ++r)
+            if (tatedata(r, 1) == station) return r;
+        return 0;
+    }
+    static std::set<float> MarkedStations(const SectionPointSet& set) {
+        std::set<float> stations;
+        for (int r : set.untransferred) stations.insert(tatedata(r, 1));
+        return stations;
+    }
+};
+
+TEST_F(SectionPointCarryTest, PointsFollowTheirStationsThroughTheRebuild) {
+    struct Case {
+        bool cutFill, right;
+        float station;
+        std::vector<std::pair<std::string, std::string>> points;
+        bool marked; // typed but not transferred before the rebuild
+    };
+    const Case cases[] = {
+        {false, false, 0, {{"6", "10"}}, false},                   // stays on row 1
+        {false, false, 85, {{"5", "10.2"}, {"8", "10.5"}}, false}, // row 3 to another row
+        {false, true, 85, {{"4", "10.1"}}, false},
+        {true, true, 85, {{"2", "10.9"}}, true},
+        {true, false, 150, {{"7", "12.6"}}, false}, // row 4 to another row
+        {false, false, 30, {{"3", "9.9"}}, false},  // gone: named
+        {true, true, 30, {{"2", "9.8"}}, true},
+    };
+    for (const Case& c : cases) {
+        const SectionPointSet set = c.cutFill ? CutFillLine() : ExistingGround();
+        const int row = RowOf(c.station);
+        for (std::size_t p = 0; p < c.points.size(); ++p) {
+            (c.right ? set.right : set.left)(row, int(p), 1) = c.points[p].first;
+            (c.right ? set.right : set.left)(row, int(p), 2) = c.points[p].second;
+        }
+        CountStation(set, row);
+        if (c.marked) set.untransferred.insert(row);
+    }
+
+    // The existing-ground screen stands open on row 3, the 85 m station's.
+    現況横断図& screen = forms::Get<現況横断図>();
+    danmenbangou = 3;
+    screen.Open();
+    ASSERT_EQ(screen.グリッド.TextMatrix(2, 0), "5");
+
+    const char notice[] = "横断の点のあった次の測点はなくなりました：30。必要なら現況横断入力画面か切盛ライン設定画面で"
+                          "近くの測点に入力し直してください。";
+    for (const char* told : {notice, ""}) { // a rerun at the same interval changes nothing
+        SCOPED_TRACE(told);
+        forms::script::Reset();
+        ASSERT_TRUE(RebuildStationList({true, "20"}).rebuilt);
+        ASSERT_EQ(RowOf(30), 0);
+        ASSERT_GT(RowOf(85), 3);
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), notice), *told ? 1 : 0);
+
+        int pointsFound = 0;
+        for (int t = 0; t < 2; ++t) {
+            const SectionPointSet set = t ? CutFillLine() : ExistingGround();
+            for (int r = 1; r <= kSectionStations; ++r)
+                for (int p = 0; p < kSectionPoints; ++p)
+                    pointsFound += !set.left(r, p, 1).empty() + !set.right(r, p, 1).empty();
+        }
+        int pointsKept = 0;
+        for (const Case& c : cases) {
+            if (c.station == 30) continue;
+            SCOPED_TRACE(c.station);
+            const SectionPointSet set = c.cutFill ? CutFillLine() : ExistingGround();
+            const int row = RowOf(c.station);
+            const SectionPoints& side = c.right ? set.right : set.left;
+            for (std::size_t p = 0; p < c.points.size(); ++p) {
+                EXPECT_EQ(side(row, int(p), 1), c.points[p].first);
+                EXPECT_EQ(side(row, int(p), 2), c.points[p].second);
+            }
+            EXPECT_EQ(side(row, int(c.points.size()), 1), "");
+            EXPECT_EQ((c.right ? set.rightCount : set.leftCount)(row), int(c.points.size()));
+            pointsKept += int(c.points.size());
+        }
+        EXPECT_EQ(pointsFound, pointsKept);
+        // The open screen shows row 3 as it now is: the 40 m station, without points.
+        EXPECT_EQ(screen.測点.Text(), "40");
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), "");
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), "");
+        // Marked: the moved stations, and the rows whose sheet blocks still hold the points of
+        // the stations that were there (20 and 40 on old rows 2 and 3, 50 on row 4).
+        EXPECT_EQ(MarkedStations(ExistingGround()), (std::set<float>{20, 40, 85}));
+        EXPECT_EQ(MarkedStations(CutFillLine()), (std::set<float>{20, 40, 50, 85, 150}));
+    }
+}
+
+} // namespace
