@@ -4,6 +4,8 @@
 // station is the taken one nearest to it within that distance, if any.
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace 縦断bus {
@@ -26,5 +28,10 @@ private:
     std::vector<float> taken_;
     std::vector<bool> found_;
 };
+
+// What a rebuild tells of the stations `lost` (metres), gone with the `what` they held:
+// "<what>のあった次の測点はなくなりました：30、85", then "。" and `advice` when there is one;
+// nothing when no station is lost.
+std::string LostStationsNotice(std::string_view what, const std::vector<float>& lost, std::string_view advice);
 
 } // namespace 縦断bus

@@ -1,6 +1,5 @@
 #include "vantor/model/station_reference_slopes.h"
 
-#include "platform/runtime/number_text.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/station_match.h"
@@ -56,10 +55,7 @@ StationReferenceSlopes::Outcome StationReferenceSlopes::GiveBackToCurrentList() 
 }
 
 std::string StationReferenceSlopes::LossNotice(const Outcome& outcome) {
-    if (outcome.lost.empty()) return {};
-    std::string text = "基準勾配のあった次の測点はなくなりました：";
-    for (std::size_t k = 0; k < outcome.lost.size(); ++k) text += (k ? "、" : "") + rt::CStr(outcome.lost[k]);
-    return text + "。必要なら横断勾配入力画面で近くの測点に入力し直してください。";
+    return LostStationsNotice("基準勾配", outcome.lost, "必要なら横断勾配入力画面で近くの測点に入力し直してください。");
 }
 
 } // namespace 縦断bus

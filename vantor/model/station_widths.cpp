@@ -1,6 +1,5 @@
 #include "vantor/model/station_widths.h"
 
-#include "platform/runtime/number_text.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/station_match.h"
@@ -60,10 +59,9 @@ StationWidths::Outcome StationWidths::CarryToCurrentList() const {
 }
 
 std::string StationWidths::LossNotice(const Outcome& outcome) {
-    if (outcome.lost.empty()) return {};
-    std::string text = "幅のあった次の測点はなくなりました：";
-    for (std::size_t k = 0; k < outcome.lost.size(); ++k) text += (k ? "、" : "") + rt::CStr(outcome.lost[k].station);
-    return text;
+    std::vector<float> stations;
+    for (const Row& row : outcome.lost) stations.push_back(row.station);
+    return LostStationsNotice("幅", stations, "");
 }
 
 } // namespace 縦断bus

@@ -130,12 +130,6 @@ bool IsSurveyedMerge(const StationRow& survivor, const StationRow& merged) {
     return merged.Station() != survivor.Station() || (held != kEmpty && held != ground);
 }
 
-std::string Stations(const std::vector<float>& stations) {
-    std::string text;
-    for (std::size_t k = 0; k < stations.size(); ++k) text += (k ? "、" : "") + rt::CStr(stations[k]);
-    return text;
-}
-
 bool Refuse(const std::string& message) {
     forms::MsgBox(message);
     return false;
@@ -211,10 +205,8 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval, Sta
 }
 
 std::string StationListLossNotice(const StationListLoss& loss) {
-    std::string text;
-    if (!loss.widths.empty())
-        text = "幅員のあった次の測点はなくなりました：" + Stations(loss.widths) +
-               "。必要なら横断勾配入力画面で近くの測点に入力し直してください。";
+    std::string text =
+        LostStationsNotice("幅員", loss.widths, "必要なら横断勾配入力画面で近くの測点に入力し直してください。");
     if (!loss.merged.empty()) {
         text += std::string(text.empty() ? "" : "\n") + "地盤高のある次の測点は" + rt::CStr(kSameStation) +
                 "m 以内の測点にまとめました：";

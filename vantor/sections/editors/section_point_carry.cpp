@@ -1,6 +1,5 @@
 #include "vantor/sections/editors/section_point_carry.h"
 
-#include "platform/runtime/number_text.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/station_match.h"
 
@@ -93,10 +92,8 @@ SectionPointCarry::Outcome SectionPointCarry::GiveBackToCurrentList() const {
 }
 
 std::string SectionPointCarry::LossNotice(const Outcome& outcome) {
-    if (outcome.lost.empty()) return {};
-    std::string text = "横断の点のあった次の測点はなくなりました：";
-    for (std::size_t k = 0; k < outcome.lost.size(); ++k) text += (k ? "、" : "") + rt::CStr(outcome.lost[k]);
-    return text + "。必要なら現況横断入力画面か切盛ライン設定画面で近くの測点に入力し直してください。";
+    return LostStationsNotice("横断の点", outcome.lost,
+                              "必要なら現況横断入力画面か切盛ライン設定画面で近くの測点に入力し直してください。");
 }
 
 } // namespace 縦断bus
