@@ -21,6 +21,11 @@ void CellEditor::Open(bool takeFocus) {
     if (takeFocus) box_.SetFocus();
 }
 
+void CellEditor::SetCell(int row, int col, const std::string& text) {
+    grid_.SetTextMatrix(row, col, text);
+    if (grid_.Row() == row && grid_.Col() == col) box_.SetText(text);
+}
+
 void CellEditor::Refilled(int row, int col) {
     if (!box_.Visible()) return;
     const bool onGrid =

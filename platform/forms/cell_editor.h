@@ -7,6 +7,8 @@
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/text_box.h"
 
+#include <string>
+
 namespace forms {
 
 class CellEditor {
@@ -22,6 +24,9 @@ public:
     // focus and cell (row, col) is still on the grid, it is laid over that cell again with the
     // cell's new text; otherwise it is put away.
     void Refilled(int row, int col);
+    // Writes `text` into cell (row, col) of the grid; the box shows it too when it lies over that
+    // cell, and is left alone over any other.
+    void SetCell(int row, int col, const std::string& text);
     void SetOffset(double dx, double dy) {
         dx_ = dx;
         dy_ = dy;

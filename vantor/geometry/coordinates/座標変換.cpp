@@ -464,8 +464,8 @@ void 座標変換::shutokukijunten() {
     const int r = sentakugyou;
     session_.Arm(*pellix2_, [this, r] {
         PickTarget target{r, 0, {グリッド.TextMatrix(r, 3), グリッド.TextMatrix(r, 4)}};
-        SetDrawingCell(r, 3, "");
-        SetDrawingCell(r, 4, "");
+        referenceEditor_.SetCell(r, 3, "");
+        referenceEditor_.SetCell(r, 4, "");
         shutokusuu = 0;
         return target;
     });
@@ -482,27 +482,20 @@ void 座標変換::Pellix1_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix1_); 
 
 void 座標変換::Pellix2_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix2_); }
 
-// The editor shows the cell's text when it lies over the cell, where its text goes; over any
-// other cell it is left alone.
-void 座標変換::SetDrawingCell(int r, int c, const std::string& text) {
-    グリッド.SetTextMatrix(r, c, text);
-    if (グリッド.Row() == r && グリッド.Col() == c) Text1.SetText(text);
-}
-
 void 座標変換::TakeReferencePoint(const std::vector<PickedPoint>& points, const PickTarget& target) {
     const int r = target.row;
     if (points.empty()) {
         // Cells the user has not filled meanwhile get back what they held.
         for (int c = 3; c <= 4; ++c)
-            if (グリッド.TextMatrix(r, c).empty()) SetDrawingCell(r, c, target.held[c - 3]);
+            if (グリッド.TextMatrix(r, c).empty()) referenceEditor_.SetCell(r, c, target.held[c - 3]);
         return;
     }
     shutokuten(r, 1) = points.front().x;
     shutokuten(r, 2) = points.front().y;
     const std::string x = rt::CStr(static_cast<float>(shutokuten(r, 1) / 1000.0f));
     const std::string y = rt::CStr(static_cast<float>(shutokuten(r, 2) / 1000.0f));
-    SetDrawingCell(r, 3, x);
-    SetDrawingCell(r, 4, y);
+    referenceEditor_.SetCell(r, 3, x);
+    referenceEditor_.SetCell(r, 4, y);
 }
 
 void 座標変換::TakeConversionPoints(const std::vector<PickedPoint>& points, const PickTarget& target) {

@@ -126,8 +126,6 @@ private:
     // Whether the point grid may list the kind's points: they belong to the current document.
     bool KindComputed(int index) const;
     void ForgetPointGrid();
-    // A drawing cell of the reference grid, shown by the editor too when it lies over the cell.
-    void SetDrawingCell(int r, int c, const std::string& text);
     // The point picked into the reference row the pick was armed for; none: the row's drawing
     // cells get back what they held.
     void TakeReferencePoint(const std::vector<縦断bus::PickedPoint>& points, const 縦断bus::PickTarget& target);

@@ -336,8 +336,8 @@ void IP入力画面::shutokujunbi1() {
 void IP入力画面::shutokujunbi2(int r) {
     session_.Arm(*pellix2_, [this, r] {
         PickTarget target{r, 0, {グリッド.TextMatrix(r, 0), グリッド.TextMatrix(r, 1)}};
-        SetPointCell(r, 0, "");
-        SetPointCell(r, 1, "");
+        editor_.SetCell(r, 0, "");
+        editor_.SetCell(r, 1, "");
         shutokusuu = 0;
         return target;
     });
@@ -367,26 +367,19 @@ void IP入力画面::TakeSeries(const PickOutcome& outcome, const PickTarget& ta
                       forms::vbInformation);
 }
 
-// The editor shows the cell's text when it lies over the cell, where its text goes; over any
-// other cell it is left alone.
-void IP入力画面::SetPointCell(int r, int c, const std::string& text) {
-    グリッド.SetTextMatrix(r, c, text);
-    if (グリッド.Row() == r && グリッド.Col() == c) Text1.SetText(text);
-}
-
 void IP入力画面::TakeRepick(const PickOutcome& outcome, const PickTarget& target) {
     const int r = target.row;
     if (outcome.points.empty()) {
         // Cells the user has not filled meanwhile get back what they held.
         for (int c = 0; c <= 1; ++c)
-            if (グリッド.TextMatrix(r, c).empty()) SetPointCell(r, c, target.held[c]);
+            if (グリッド.TextMatrix(r, c).empty()) editor_.SetCell(r, c, target.held[c]);
         return;
     }
     shutokuten(r, 1) = outcome.points.front().x;
     shutokuten(r, 2) = outcome.points.front().y;
     const std::string x = Metres(shutokuten(r, 1)), y = Metres(shutokuten(r, 2));
-    SetPointCell(r, 0, x);
-    SetPointCell(r, 1, y);
+    editor_.SetCell(r, 0, x);
+    editor_.SetCell(r, 1, y);
 }
 
 void IP入力画面::Pellix1_OnActiveChange(std::int32_t, std::int32_t, bool&) { pellix1_->SetAcadLocked(true); }

@@ -87,8 +87,6 @@ private:
     void StorePoints(const std::vector<GridPoint>& points);
     // The series picked into the rows from the pick's first row on (自動入力).
     void TakeSeries(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
-    // An X or Y cell of the grid, shown by the editor too when it lies over the cell.
-    void SetPointCell(int r, int c, const std::string& text);
     // The point picked again into the row 修正 emptied; none: the row gets its old point back.
     void TakeRepick(const 縦断bus::PickOutcome& outcome, const 縦断bus::PickTarget& target);
     // 完了 with no pick waiting: the grid's points into the IP table, on to the drawing screen.
