@@ -13,7 +13,9 @@
 #include "vantor/sections/section_checks.h"
 #include "vantor/sections/section_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,46 @@ void SendSection(int k, const SectionSettings& s, CellCentre cell) {
     Send(Point(kWorkX, 0) + " " + Point(cell.x, cell.y));
 }
 
+// A height label of the sheet, blanks and a plain decimal ("  100.583"), as a whole number of
+// billionths; nothing for any other text (an exponent form).
+constexpr int kLabelDecimals = 9;
+
+std::optional<long long> LabelBillionths(std::string_view text) {
+    text = rt::Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    long long units = 0;
+    int decimals = -1, digits = 0;
+    for (char c : text) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 17 || decimals >= kLabelDecimals) return std::nullopt;
+        units = units * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (digits == 0) return std::nullopt;
+    for (int d = std::max(decimals, 0); d < kLabelDecimals; ++d) units *= 10;
+    return negative ? -units : units;
+}
+
+// D.H of station k: the planned height less the ground height as the two labels above it show
+// them, rounded to hundredths with halves going up, worked in decimal so that a difference
+// ending in 5 rounds as it reads. Heights whose labels are not plain decimals are taken as held.
+double HeightDifference(int k) {
+    const std::optional<long long> planned = LabelBillionths(tatemoji(k, tatemoji_col::kPlannedHeight)),
+                                   ground = LabelBillionths(tatemoji(k, tatemoji_col::kGround));
+    if (!planned || !ground)
+        return std::floor((double(tatedata(k, tate_col::kPlannedHeight)) - tatedata(k, tate_col::kGround)) * 100 +
+                          0.5) /
+               100;
+    constexpr long long kHundredth = 10'000'000; // billionths
+    const long long d = *planned - *ground + kHundredth / 2;
+    const long long hundredths = d / kHundredth - (d % kHundredth < 0 ? 1 : 0);
+    return static_cast<double>(hundredths) / 100;
+}
+
 // One label of the running text command: start point, height, rotation 0, text, then the
 // closing whose second carriage return starts the next label.
 template <class X, class Y>
@@ -105,11 +147,9 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
     Label(double(cell.x) - CharacterCount(tatemoji(k, tatemoji_col::kStation)) * 240, t, "800",
           tatemoji(k, tatemoji_col::kStation));
     if (!withSection) return;
-    const float planned = tatedata(k, tate_col::kPlannedHeight), ground = tatedata(k, tate_col::kGround);
-    const double difference = std::floor(static_cast<float>(planned - ground) * 100.0f + 0.5) / 100;
     Label(cell.x, t - 900, "400", "G.H =" + tatemoji(k, tatemoji_col::kGround));
     Label(cell.x, t - 1500, "400", "Ｆ.H =" + tatemoji(k, tatemoji_col::kPlannedHeight));
-    Label(cell.x, t - 2100, "400", "D.H =" + rt::CStr(difference));
+    Label(cell.x, t - 2100, "400", "D.H =" + rt::CStr(HeightDifference(k)));
     const float areaX = cell.x + 10000;
     Label(areaX, t - 2000, "200", "C =" + rt::CStr(kiridomenseki(k)));
     Label(areaX, t - 2300, "200", "C'=");
