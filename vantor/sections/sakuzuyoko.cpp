@@ -86,43 +86,37 @@ void SendSection(int k, const SectionSettings& s, CellCentre cell) {
 }
 
 // A height label of the sheet, blanks and a plain decimal ("  100.583"), as a whole number of
-// billionths; nothing for any other text (an exponent form).
-constexpr int kLabelDecimals = 9;
+// billionths; nothing for any other text (an exponent form) and for more than nine digits on
+// either side of the point, which a whole number of billionths could not hold.
+constexpr int kLabelDigits = 9;
 
 std::optional<long long> LabelBillionths(std::string_view text) {
     text = rt::Trim(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point),
+                           decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if ((whole.empty() && decimals.empty()) || whole.size() > kLabelDigits || decimals.size() > kLabelDigits)
+        return std::nullopt;
     long long units = 0;
-    int decimals = -1, digits = 0;
-    for (char c : text) {
-        if (c == '.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > 17 || decimals >= kLabelDecimals) return std::nullopt;
+    for (std::size_t i = 0; i < whole.size() + kLabelDigits; ++i) {
+        const char c = i < whole.size()                     ? whole[i]
+                       : i - whole.size() < decimals.size() ? decimals[i - whole.size()]
+                                                            : '0';
+        if (c < '0' || c > '9') return std::nullopt;
         units = units * 10 + (c - '0');
-        if (decimals >= 0) ++decimals;
     }
-    if (digits == 0) return std::nullopt;
-    for (int d = std::max(decimals, 0); d < kLabelDecimals; ++d) units *= 10;
     return negative ? -units : units;
 }
 
-// D.H of station k: the planned height less the ground height as the two labels above it show
-// them, rounded to hundredths with halves going up, worked in decimal so that a difference
-// ending in 5 rounds as it reads. Heights whose labels are not plain decimals are taken as held.
+// D.H of station k; heights whose labels are not plain decimals are taken as held.
 double HeightDifference(int k) {
-    const std::optional<long long> planned = LabelBillionths(tatemoji(k, tatemoji_col::kPlannedHeight)),
-                                   ground = LabelBillionths(tatemoji(k, tatemoji_col::kGround));
-    if (!planned || !ground)
-        return std::floor((double(tatedata(k, tate_col::kPlannedHeight)) - tatedata(k, tate_col::kGround)) * 100 +
-                          0.5) /
-               100;
-    constexpr long long kHundredth = 10'000'000; // billionths
-    const long long d = *planned - *ground + kHundredth / 2;
-    const long long hundredths = d / kHundredth - (d % kHundredth < 0 ? 1 : 0);
-    return static_cast<double>(hundredths) / 100;
+    if (const std::optional<double> shown =
+            ShownHeightDifference(tatemoji(k, tatemoji_col::kPlannedHeight), tatemoji(k, tatemoji_col::kGround)))
+        return *shown;
+    return std::floor((double(tatedata(k, tate_col::kPlannedHeight)) - tatedata(k, tate_col::kGround)) * 100 + 0.5) /
+           100;
 }
 
 // One label of the running text command: start point, height, rotation 0, text, then the
@@ -158,6 +152,15 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
 }
 
 } // namespace
+
+std::optional<double> ShownHeightDifference(std::string_view planned, std::string_view ground) {
+    const std::optional<long long> p = LabelBillionths(planned), g = LabelBillionths(ground);
+    if (!p || !g) return std::nullopt;
+    constexpr long long kHundredth = 10'000'000; // billionths
+    const long long d = *p - *g + kHundredth / 2;
+    const long long hundredths = d / kHundredth - (d % kHundredth < 0 ? 1 : 0);
+    return static_cast<double>(hundredths) / 100;
+}
 
 bool sakuzuyoko(const SectionSettings& settings) {
     if (!settings.tooLarge.empty()) {
