@@ -314,7 +314,8 @@ TEST_F(DocumentChangeTest, APickStillRunningIsAskedAbout) {
         ground.受信ボタン_Click();
         cad.Ticks(2);
         const std::string where = std::to_string(static_cast<int>(c.change)) + "/" + std::to_string(c.answer);
-        EXPECT_NE(question.find("現況横断入力画面で CAD から受信中の測点 0 の点"), std::string::npos) << where << question;
+        EXPECT_NE(question.find("現況横断入力画面で CAD から受信中の測点 0 の点"), std::string::npos)
+            << where << question;
         if (c.answer == forms::vbCancel) {
             EXPECT_TRUE(std::filesystem::equivalent(fairumei, a_)) << where;
             EXPECT_EQ(forms::script::EndCount(), 0) << where;
