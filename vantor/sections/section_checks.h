@@ -39,8 +39,9 @@ SectionFault FindBlockFault(int k);
 // Whether the standard widths of station row k lie within the stretch window (計画幅), so that
 // the planned block can be stretched to the station's widths and slopes.
 SectionFault FindStretchFault(int k, const SectionSettings& settings);
-// FindBlockFault, then FindStretchFault, then whether the planned section at the station's widths and heights and the station's existing-ground
-// points stay inside the window that moves them (測点X, 測点Y).
+// FindBlockFault, then FindStretchFault, then whether the planned section at the station's
+// widths and heights and the station's existing-ground points (the only extent of its ground
+// block the program knows) stay inside the window that moves them (測点X, 測点Y).
 SectionFault FindSectionFault(int k, const SectionSettings& settings);
 // What the fault means, in one sentence.
 std::string_view SectionFaultText(SectionFault fault);
