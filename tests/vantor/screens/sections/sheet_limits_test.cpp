@@ -23,22 +23,20 @@ TEST_F(SheetLimits, SectionsTheWindowsCannotHoldAreNamed) {
     // clang-format off
     SetRoad({{0, 10, 10},
              {20, 10, 10, 3, 2, 11.5f, 2.5f},   // standard 11 m: beyond 計画幅 10 m
-             {40, 10, 10},                      // ground points 25 m out: beyond 測点X 20 m
-             {60, 10, 10, 21, 2},               // 21 m to the left: beyond 測点X
+             {40, 10, 10},                      // ground points 50 m out: beyond 測点X 45 m
+             {60, 10, 10, 46, 2},               // 46 m to the left: beyond 測点X
              {80, 10, 10}});                    // ground points 15 m out: drawn
     // clang-format on
     yokosakuzudata(2, 5) = "11";
-    const char* points[][2][2] = {{{"0", "0"}, {"25", "-1"}}, {{"0", "0"}, {"15", "-1"}}};
+    const char* points[][2][2] = {{{"0", "0"}, {"50", "-1"}}, {{"0", "0"}, {"15", "-1"}}};
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 2; ++c) {
             genkyouhidari(3, p, c + 1) = points[0][p][c];
             genkyoumigi(5, p, c + 1) = points[1][p][c];
         }
-    SectionSettings settings = kSectionStart;
-    settings.cellHalfWidth = 20;
     FixtureCad cad;
     DrawingScreen();
-    ASSERT_TRUE(sakuzuyoko(settings));
+    ASSERT_TRUE(sakuzuyoko(kSectionStart));
     ASSERT_EQ(Messages().size(), 1u);
     const std::string told = Messages()[0];
     for (const char* line : {"測点 20：標準の幅員が 計画断面ｻｲｽﾞの幅 を超える",
