@@ -70,6 +70,8 @@ public:
     bool ArmedFor(const Pellix& control) const { return shutokuflg == &control; }
     // The CAD is being asked for points in a control's idle event.
     bool Running() const { return running_; }
+    // Where the armed or running pick's points go.
+    const PickTarget& Target() const { return target_; }
 
     // The screen is put away: an armed control is put back to rest (the CAD was asked nothing),
     // a running pick is cancelled and ends in its idle event, the points taken so far handed on.

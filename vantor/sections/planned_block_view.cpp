@@ -80,14 +80,15 @@ void SendNewBlockSelection() {
 }
 
 bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase) {
-    const SectionFault fault = FindBlockFault(s);
+    const SectionSettings settings = sectionSettings;
+    SectionFault fault = FindBlockFault(s);
+    if (fault == SectionFault::None && settings.tooLarge.empty()) fault = FindStretchFault(s, settings);
     if (fault != SectionFault::None) {
         forms::MsgBox("測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の計画断面を表示できません。" +
                           std::string(SectionFaultText(fault)),
                       forms::vbExclamation);
         return false;
     }
-    const SectionSettings settings = sectionSettings;
     if (!settings.tooLarge.empty()) {
         forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
         return false;

@@ -13,7 +13,9 @@
 #include "vantor/sections/section_checks.h"
 #include "vantor/sections/section_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,40 @@ void SendSection(int k, const SectionSettings& s, CellCentre cell) {
     Send(Point(kWorkX, 0) + " " + Point(cell.x, cell.y));
 }
 
+// A height label of the sheet, blanks and a plain decimal ("  100.583"), as a whole number of
+// billionths; nothing for any other text (an exponent form) and for more than nine digits on
+// either side of the point, which a whole number of billionths could not hold.
+constexpr int kLabelDigits = 9;
+
+std::optional<long long> LabelBillionths(std::string_view text) {
+    text = rt::Trim(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point),
+                           decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if ((whole.empty() && decimals.empty()) || whole.size() > kLabelDigits || decimals.size() > kLabelDigits)
+        return std::nullopt;
+    long long units = 0;
+    for (std::size_t i = 0; i < whole.size() + kLabelDigits; ++i) {
+        const char c = i < whole.size()                     ? whole[i]
+                       : i - whole.size() < decimals.size() ? decimals[i - whole.size()]
+                                                            : '0';
+        if (c < '0' || c > '9') return std::nullopt;
+        units = units * 10 + (c - '0');
+    }
+    return negative ? -units : units;
+}
+
+// D.H of station k; heights whose labels are not plain decimals are taken as held.
+double HeightDifference(int k) {
+    if (const std::optional<double> shown =
+            ShownHeightDifference(tatemoji(k, tatemoji_col::kPlannedHeight), tatemoji(k, tatemoji_col::kGround)))
+        return *shown;
+    return std::floor((double(tatedata(k, tate_col::kPlannedHeight)) - tatedata(k, tate_col::kGround)) * 100 + 0.5) /
+           100;
+}
+
 // One label of the running text command: start point, height, rotation 0, text, then the
 // closing whose second carriage return starts the next label.
 template <class X, class Y>
@@ -105,11 +141,9 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
     Label(double(cell.x) - CharacterCount(tatemoji(k, tatemoji_col::kStation)) * 240, t, "800",
           tatemoji(k, tatemoji_col::kStation));
     if (!withSection) return;
-    const float planned = tatedata(k, tate_col::kPlannedHeight), ground = tatedata(k, tate_col::kGround);
-    const double difference = std::floor(static_cast<float>(planned - ground) * 100.0f + 0.5) / 100;
     Label(cell.x, t - 900, "400", "G.H =" + tatemoji(k, tatemoji_col::kGround));
     Label(cell.x, t - 1500, "400", "Ｆ.H =" + tatemoji(k, tatemoji_col::kPlannedHeight));
-    Label(cell.x, t - 2100, "400", "D.H =" + rt::CStr(difference));
+    Label(cell.x, t - 2100, "400", "D.H =" + rt::CStr(HeightDifference(k)));
     const float areaX = cell.x + 10000;
     Label(areaX, t - 2000, "200", "C =" + rt::CStr(kiridomenseki(k)));
     Label(areaX, t - 2300, "200", "C'=");
@@ -118,6 +152,15 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
 }
 
 } // namespace
+
+std::optional<double> ShownHeightDifference(std::string_view planned, std::string_view ground) {
+    const std::optional<long long> p = LabelBillionths(planned), g = LabelBillionths(ground);
+    if (!p || !g) return std::nullopt;
+    constexpr long long kHundredth = 10'000'000; // billionths
+    const long long d = *p - *g + kHundredth / 2;
+    const long long hundredths = d / kHundredth - (d % kHundredth < 0 ? 1 : 0);
+    return static_cast<double>(hundredths) / 100;
+}
 
 bool sakuzuyoko(const SectionSettings& settings) {
     if (!settings.tooLarge.empty()) {

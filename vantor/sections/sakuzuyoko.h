@@ -4,6 +4,9 @@
 // blocks, with its slope, station, height and area labels.
 #include "vantor/model/drawing_settings.h"
 
+#include <optional>
+#include <string_view>
+
 namespace 縦断bus {
 
 // Each planned block is inserted at the work origin x = -100000, exploded, its two sides
@@ -14,5 +17,10 @@ namespace 縦断bus {
 // assembled (see section_checks.h) are told in one message and get only their station label.
 // True when the drawing was sent.
 bool sakuzuyoko(const SectionSettings& settings);
+
+// D.H of the sheet from the two height labels as they are shown ("  100.583"): planned less
+// ground, rounded to hundredths with halves going up, worked in decimal so that a difference
+// ending in 5 rounds as it reads. Nothing when a label is not a plain decimal (an exponent form).
+std::optional<double> ShownHeightDifference(std::string_view planned, std::string_view ground);
 
 } // namespace 縦断bus

@@ -118,8 +118,9 @@ document_notice::Input 計画ブロック修正画面::UndecidedInput() const {
     const int s = shown_;
     const std::string name = ブロック名(1).Text();
     if (s < 1 || name.empty() || name == yokosakuzudata(s, sakuzu_col::kPlannedBlock)) return {};
-    return {"計画ブロック修正画面の測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の修正",
-            "計画ブロック修正画面の「決定」で表に入れて"};
+    const std::string screen = forms::Form::Caption();
+    return {screen + "の測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の修正",
+            screen + "の「" + 決定ボタン.Caption() + "」で表に入れて"};
 }
 
 void 計画ブロック修正画面::TakeDocument() {
@@ -172,12 +173,8 @@ void 計画ブロック修正画面::DrawStation() {
 void 計画ブロック修正画面::測点リスト_Click() {
     const int index = 測点リスト.ListIndex();
     if (index < 0) return;
-    const float station = static_cast<float>(rt::Val(測点リスト.List(index)));
-    for (int i = 1; i <= Stations(); ++i)
-        if (tatedata(i, tate_col::kStation) == station) {
-            danmenbangou = i;
-            break;
-        }
+    // The list holds the stations in row order: its index is the row.
+    if (index + 1 <= Stations()) danmenbangou = index + 1;
     ShowStation();
     DrawStation();
 }

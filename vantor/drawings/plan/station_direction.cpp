@@ -19,6 +19,17 @@ constexpr double kAlongAxis = 1e-12;
 
 double Sign(double v) { return std::fabs(v) < kAlongAxis ? 0 : v; }
 
+// Chainages are sums of pieces rounded to 10 mm, and a station at an IP is its chainage rounded
+// to 10 mm: within half that step a chainage is the IP's. Stations lie at least 40 mm apart.
+constexpr double kAtAnglePoint = 5; // mm
+
+// The IP without a curve at `chainage`, or 0.
+int AnglePointAt(double chainage) {
+    for (int p = 1; p <= ipsuu; ++p)
+        if (kukanchou(p, kukan_col::kCurve) == 0 && std::fabs(chainage - iptsuikakyori(p)) <= kAtAnglePoint) return p;
+    return 0;
+}
+
 } // namespace
 
 bool HasEndOfRoadEntry() {
@@ -53,13 +64,26 @@ Normals SetDirection(double bearing) {
     return {toLeft, {-toLeft.x, -toLeft.y}};
 }
 
-Normals SetDirectionAt(double chainage) { return SetDirection(PlanBearing(chainage)); }
+Normals SetDirectionAt(double chainage) {
+    const int p = AnglePointAt(chainage);
+    if (p == 0) return SetDirection(PlanBearing(chainage));
+    const double in = LegBearing(p), turn = std::remainder(LegBearing(p + 1) - in, 2 * std::numbers::pi);
+    const double half = std::cos(turn / 2);
+    if (half < kAlongAxis) return SetDirection(LegBearing(p + 1));
+    Normals normals = SetDirection(in + turn / 2);
+    normals.stretch = 1 / half;
+    return normals;
+}
 
 Normals SetStationDirection(int k) { return SetDirectionAt(sokutenkyori(k)); }
 
 void PointToward(float x, float y, double distance, const Normal& normal, float& px, float& py) {
     px = static_cast<float>(x + distance * normal.x);
     py = static_cast<float>(y + distance * normal.y);
+}
+
+void OffsetToward(float x, float y, double width, const Normals& normals, bool left, float& px, float& py) {
+    PointToward(x, y, width * normals.stretch, left ? normals.left : normals.right, px, py);
 }
 
 } // namespace 縦断bus

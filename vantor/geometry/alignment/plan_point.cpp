@@ -124,9 +124,9 @@ Element ElementOf(double s, const PlanPointOptions& options) {
     return {n + 1, false, iptsuikakyori(n)};
 }
 
-double LegBearing(int p) { return std::atan2(double(ipy(p)) - ipy(p - 1), double(ipx(p)) - ipx(p - 1)); }
-
 } // namespace
+
+double LegBearing(int p) { return std::atan2(double(ipy(p)) - ipy(p - 1), double(ipx(p)) - ipx(p - 1)); }
 
 bool PlacePlanPoint(double s, PlanPoint& point, const PlanPointOptions& options) {
     const Element element = ElementOf(s, options);

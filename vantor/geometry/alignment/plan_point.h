@@ -35,6 +35,9 @@ bool PlacePlanPoint(double chainage, PlanPoint& point, const PlanPointOptions& o
 // from the single-precision auxiliary points it stays exact far from the origin.
 double PlanBearing(double chainage);
 
+// The bearing [radians from +X toward +Y] of leg p, from alignment point p-1 to point p.
+double LegBearing(int p);
+
 // Direction state wkshougen of a run (dx, dy): 1-4 the quadrants counter-clockwise from +X +Y,
 // 5/6 straight up/down, 7/8 straight right/left; (0, 0) leaves it as it was.
 void SetDirectionState(float dx, float dy);

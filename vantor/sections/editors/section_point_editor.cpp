@@ -197,7 +197,9 @@ void SectionPointEditor::TakeDocument() {
 document_notice::Input SectionPointEditor::RunningPick() const {
     if (!session_.Running()) return {};
     const std::string screen(set_.named);
-    return {screen + "で CAD から受信中の点", "CAD で点の指示を終えてから" + screen + "の「転送」でブックに書いて"};
+    return {screen + "で CAD から受信中の測点 " + rt::CStr(tatedata(session_.Target().row, tate_col::kStation)) +
+                " の点",
+            "CAD で点の指示を終えてから" + screen + "の「" + captions_.transfer + "」でブックに書いて"};
 }
 
 // Arms the pick for the shown station and the chosen side; the points come in the control's idle

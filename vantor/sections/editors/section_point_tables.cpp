@@ -46,8 +46,8 @@ SectionPointSet ExistingGround() {
 }
 
 SectionPointSet CutFillLine() {
-    return {kirimorihidari, kirimorimigi,         kirimorihidarisuu,   kirimorimigisuu,
-            kCutFillSheet,  cutFillUntransferred, "切盛ライン設定画面"};
+    return {kirimorihidari, kirimorimigi,         kirimorihidarisuu, kirimorimigisuu,
+            kCutFillSheet,  cutFillUntransferred, "切盛画面"};
 }
 
 int CountPoints(const SectionPoints& side, int s) {

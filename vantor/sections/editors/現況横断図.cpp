@@ -6,6 +6,7 @@
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/earthwork/面積計算選択画面.h"
 #include "vantor/sections/editors/existing_ground_view.h"
+#include "vantor/sections/section_checks.h"
 #include "vantor/sections/editors/切盛ライン設定画面.h"
 
 using namespace 縦断bus;
@@ -23,7 +24,7 @@ void 現況横断図::LayOutOwnButtons(int left, int top) {
 }
 
 void 現況横断図::DrawStationInCad(int s) {
-    if (!cad_channel::IsTypableBlockName(yokosakuzudata(s, sakuzu_col::kGroundBlock))) {
+    if (NamesNoBlock(yokosakuzudata(s, sakuzu_col::kGroundBlock))) {
         Tell("測点 " + rt::CStr(tatedata(s, tate_col::kStation)) +
              " の現況ブロック名がないため、CAD に表示できません。");
         return;

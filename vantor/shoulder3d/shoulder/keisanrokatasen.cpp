@@ -13,8 +13,8 @@ void keisanrokatasen() {
         for (int k = 0; k < kOffsetLines; ++k) {
             const OffsetLine& line = OffsetLineOf(k);
             const double distance = OffsetWidth(line, station) * 1000.0f;
-            PointToward(sokutenx(station), sokuteny(station), distance, line.left ? normals.left : normals.right,
-                        line.x(station), line.y(station));
+            OffsetToward(sokutenx(station), sokuteny(station), distance, normals, line.left, line.x(station),
+                         line.y(station));
         }
     }
 }

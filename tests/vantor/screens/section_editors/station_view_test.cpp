@@ -24,12 +24,17 @@ TEST_F(EditorTest, ExistingGroundStationIsInsertedAtTheOriginAndExploded) {
     // clang-format on
     EXPECT_EQ(cad.executes, expected);
 
-    cad.executes.clear();
-    yokosakuzudata(1, 1) = "";
-    Ground().移動ボタン_Click(0);
-    EXPECT_TRUE(cad.executes.empty());
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(danmenbangou, 1);
+    // No block: an empty name, or the "未設定" of a station the station list added.
+    for (const char* name : {"", "未設定"}) {
+        cad.executes.clear();
+        forms::script::Reset();
+        danmenbangou = 2;
+        yokosakuzudata(1, 1) = name;
+        Ground().移動ボタン_Click(0);
+        EXPECT_TRUE(cad.executes.empty()) << name;
+        EXPECT_EQ(Messages(), std::vector<std::string>{"測点 0 の現況ブロック名がないため、CAD に表示できません。"});
+        EXPECT_EQ(danmenbangou, 1);
+    }
 }
 
 // The cut/fill editor draws the block correction's planned section, erasing 60 m by 30 m.

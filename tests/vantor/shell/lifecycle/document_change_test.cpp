@@ -131,7 +131,7 @@ std::vector<PendingScreen> PendingScreens() {
     return {
         picked,
         sectionEditor(ground, genkyouhidari, kExistingGroundSheet, "現況横断入力画面の測点 0 の点"),
-        sectionEditor(cutFill, kirimorihidari, kCutFillSheet, "切盛ライン設定画面の測点 0 の点"),
+        sectionEditor(cutFill, kirimorihidari, kCutFillSheet, "切盛画面の測点 0 の点"),
         {"IP入力画面", [&ip] { ip.Show(); }, [&ip] { ip.グリッド.SetTextMatrix(3, 0, "150"); },
          "IP入力画面の 3 行目の点", [&ip] { return ip.グリッド.TextMatrix(3, 0) + "|" + ip.グリッド.TextMatrix(2, 0); },
          [] { return std::string(ipsuu >= 1 ? rt::CStr(ipx(2) / 1000) : "") + "|" + rt::CStr(ipx(1) / 1000); },
@@ -141,7 +141,7 @@ std::vector<PendingScreen> PendingScreens() {
          },
          [] { return rt::CStr(ipx(2) / 1000); }},
         {"計画ブロック修正画面", [&block] { block.Open(); }, [&block] { block.ブロック名(1).SetText("NEWBLK"); },
-         "計画ブロック修正画面の測点 0 の修正",
+         "横断計画ﾌﾞﾛｯｸ名修正画面の測点 0 の修正",
          [&block] { return block.ブロック名(1).Text() + "@" + block.測点.Text(); },
          [] { return "@" + rt::CStr(tatedata(1, 1)); }, nullptr, nullptr},
         {"座標変換", [&conversion] { conversion.Show(); },
@@ -314,7 +314,8 @@ TEST_F(DocumentChangeTest, APickStillRunningIsAskedAbout) {
         ground.受信ボタン_Click();
         cad.Ticks(2);
         const std::string where = std::to_string(static_cast<int>(c.change)) + "/" + std::to_string(c.answer);
-        EXPECT_NE(question.find("現況横断入力画面で CAD から受信中の点"), std::string::npos) << where << question;
+        EXPECT_NE(question.find("現況横断入力画面で CAD から受信中の測点 0 の点"), std::string::npos)
+            << where << question;
         if (c.answer == forms::vbCancel) {
             EXPECT_TRUE(std::filesystem::equivalent(fairumei, a_)) << where;
             EXPECT_EQ(forms::script::EndCount(), 0) << where;
