@@ -88,8 +88,8 @@ bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase) {
         return false;
     }
     const SectionSettings settings = sectionSettings;
-    if (!settings.tooLarge.empty()) {
-        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+    if (!settings.refused.empty()) {
+        forms::MsgBox(settings.refused, forms::vbExclamation);
         return false;
     }
     float drawnAt = drawnH;

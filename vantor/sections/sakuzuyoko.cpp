@@ -120,8 +120,8 @@ void SendStationLabels(int k, CellCentre cell, double cellHeight, bool withSecti
 } // namespace
 
 bool sakuzuyoko(const SectionSettings& settings) {
-    if (!settings.tooLarge.empty()) {
-        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+    if (!settings.refused.empty()) {
+        forms::MsgBox(settings.refused, forms::vbExclamation);
         return false;
     }
     const std::optional<int> tiers = TierCount(settings.tiers);
