@@ -106,7 +106,7 @@ void 作図画面::Form_Load() {
 }
 
 // The one reading of the setting boxes: the drawings below the screen take these values. A
-// number single precision cannot hold leaves the setting as it was; the drawing tells of it.
+// text refused as a number leaves the setting as it was; the drawing tells of it.
 void 作図画面::KeepSettings() {
     PlanSettings plan;
     plan.scale = KeptNumber(縮尺, planSettings.scale, plan.refused);
