@@ -55,14 +55,25 @@ std::string_view Trim(std::string_view text) {
     }
 }
 
-double Val(std::string_view text) {
-    // Blanks are skipped wherever they stand: "1 234" reads as 1234.
+namespace {
+
+// Blanks are skipped wherever they stand: "1 234" reads as 1234.
+std::string WithoutBlanks(std::string_view text) {
     std::string packed;
     for (char c : text)
         if (!IsBlank(c)) packed += c;
+    return packed;
+}
+
+} // namespace
+
+double Val(std::string_view text) {
+    const std::string packed = WithoutBlanks(text);
     std::size_t n = NumberLength(packed);
     return n == 0 ? 0.0 : Parse(std::string_view(packed).substr(0, n));
 }
+
+bool BeginsWithNumber(std::string_view text) { return NumberLength(WithoutBlanks(text)) > 0; }
 
 bool IsNumeric(std::string_view text) {
     text = Trim(text);

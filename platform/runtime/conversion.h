@@ -8,6 +8,8 @@ namespace rt {
 // the first other character that cannot continue a number; 0 when the text does not begin
 // with one.
 double Val(std::string_view text);
+// True when Val finds a number at the start of the text (a sign or point alone is none).
+bool BeginsWithNumber(std::string_view text);
 
 // Strict conversions: the whole text (blanks around it allowed) must be a number,
 // otherwise error 13 (type mismatch) is raised.

@@ -4,13 +4,13 @@
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/bus_table.h"
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_messages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace 縦断bus::sheet_cells {
 
@@ -65,21 +65,9 @@ namespace {
 // The tables hold single precision: a number beyond it (or no number at all, as a damaged
 // file may hold) raises error 6 naming the cell rather than entering them as infinity.
 double WithinSingle(const xl::Worksheet& sheet, int row, int column, double number) {
-    if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+    if (!rt::FitsSingle(number))
         throw rt::UserError(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
     return number;
-}
-
-// True when the text, blanks skipped as Val skips them, starts with a sign, point or digit that
-// begins a number.
-bool BeginsWithNumber(std::string_view text) {
-    std::string packed;
-    for (char c : rt::Trim(text))
-        if (c != ' ' && c != '\t') packed += c;
-    std::size_t p = 0;
-    if (p < packed.size() && (packed[p] == '+' || packed[p] == '-')) ++p;
-    if (p < packed.size() && packed[p] == '.') ++p;
-    return p < packed.size() && packed[p] >= '0' && packed[p] <= '9';
 }
 
 } // namespace
@@ -91,7 +79,7 @@ double LeadingNumber(const xl::Worksheet& sheet, int row, int column) {
     const std::string text = value.Text();
     if (rt::Trim(text).empty()) return 0.0;
     // A text such as "No.3+10" holds no number to take: reading it as 0 would pass for data.
-    if (!BeginsWithNumber(text))
+    if (!rt::BeginsWithNumber(text))
         throw rt::UserError(rt::errTypeMismatch, sheet_messages::NotANumber(sheet.Name(), CellAddress(row, column)));
     return WithinSingle(sheet, row, column, rt::Val(text));
 }

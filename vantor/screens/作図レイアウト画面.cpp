@@ -1,5 +1,6 @@
 #include "vantor/screens/作図レイアウト画面.h"
 
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/drawing_tables.h"
@@ -10,8 +11,11 @@ using namespace 縦断bus;
 
 namespace {
 
+// A box's number, 0 when it is empty or refused as one.
+double Typed(const forms::TextBox& box) { return rt::ReadTypedNumber(box.Text()).value; }
+
 // A size as stored: the number rounded half to even.
-double RoundedSize(const forms::TextBox& box) { return std::nearbyint(rt::TypedVal(box.Text())); }
+double RoundedSize(const forms::TextBox& box) { return std::nearbyint(Typed(box)); }
 
 bool IsTextSize(const forms::TextBox& box) {
     const double size = RoundedSize(box);
@@ -71,9 +75,9 @@ void 作図レイアウト画面::Form_Load() {
 // size the CAD takes is a whole number of at least 1.
 std::string 作図レイアウト画面::Refusal() const {
     for (int r = 0; r < kLayoutBandRows; ++r) {
-        const double height = rt::TypedVal(項目幅(r).Text());
-        if (!rt::FitsSingle(height)) return rt::TooLargeToEnter(項目幅(r).Text());
-        if (height < 0) return kBandHeightRefusal;
+        const rt::TypedNumber height = rt::ReadTypedNumber(項目幅(r).Text());
+        if (!height.taken && !rt::Trim(項目幅(r).Text()).empty()) return height.refusal;
+        if (height.value < 0) return kBandHeightRefusal;
     }
     if (!IsTextSize(文字サイズ(0)) || !IsTextSize(文字サイズ(1)) || !IsTextSize(大きさタイトル))
         return kTextSizeRefusal;
@@ -85,7 +89,7 @@ void 作図レイアウト画面::ボタン_Click() {
         forms::MsgBox(why, forms::vbExclamation);
         return;
     }
-    for (int r = 0; r < kLayoutBandRows; ++r) obitakasa(r + 2) = static_cast<float>(rt::TypedVal(項目幅(r).Text()));
+    for (int r = 0; r < kLayoutBandRows; ++r) obitakasa(r + 2) = static_cast<float>(Typed(項目幅(r)));
     mojisaizu = static_cast<float>(RoundedSize(文字サイズ(0)));
     suujisaizu = static_cast<float>(RoundedSize(文字サイズ(1)));
     taitorusaizu = static_cast<float>(RoundedSize(大きさタイトル));

@@ -15,19 +15,23 @@ using namespace 縦断bus;
 
 作図画面::~作図画面() = default;
 
-double 作図画面::Number(const forms::TextBox& box) { return rt::TypedVal(box.Text()); }
+double 作図画面::Number(const forms::TextBox& box) { return rt::ReadTypedNumber(box.Text()).value; }
 
-double 作図画面::KeptNumber(const forms::TextBox& box, double kept, std::string& tooLarge) {
-    const double value = Number(box);
-    if (rt::FitsSingle(value)) return value;
-    if (tooLarge.empty()) tooLarge = box.Text();
+double 作図画面::KeptNumber(const forms::TextBox& box, double kept, std::string& refused) {
+    if (rt::Trim(box.Text()).empty()) return 0;
+    const rt::TypedNumber read = rt::ReadTypedNumber(box.Text());
+    if (read.taken) return read.value;
+    if (refused.empty()) refused = read.refusal;
     return kept;
 }
 
-bool 作図画面::RefuseTooLarge(std::initializer_list<const forms::TextBox*> boxes) {
+std::string 作図画面::NumberText(const forms::TextBox& box) { return rt::ReadTypedNumber(box.Text()).text; }
+
+bool 作図画面::RefuseNonNumbers(std::initializer_list<const forms::TextBox*> boxes) {
     for (const forms::TextBox* box : boxes) {
-        if (rt::FitsSingle(Number(*box))) continue;
-        forms::MsgBox(rt::TooLargeToEnter(box->Text()), forms::vbExclamation);
+        const rt::TypedNumber read = rt::ReadTypedNumber(box->Text());
+        if (read.taken) continue;
+        forms::MsgBox(read.refusal, forms::vbExclamation);
         return true;
     }
     return false;
@@ -102,21 +106,21 @@ void 作図画面::Form_Load() {
 }
 
 // The one reading of the setting boxes: the drawings below the screen take these values. A
-// number single precision cannot hold leaves the setting as it was; the drawing tells of it.
+// text refused as a number leaves the setting as it was; the drawing tells of it.
 void 作図画面::KeepSettings() {
     PlanSettings plan;
-    plan.scale = KeptNumber(縮尺, planSettings.scale, plan.tooLarge);
-    plan.textSize = KeptNumber(文字サイズ, planSettings.textSize, plan.tooLarge);
-    plan.labelOffset = KeptNumber(文字位置, planSettings.labelOffset, plan.tooLarge);
-    plan.circleSize = KeptNumber(径, planSettings.circleSize, plan.tooLarge);
+    plan.scale = KeptNumber(縮尺, planSettings.scale, plan.refused);
+    plan.textSize = KeptNumber(文字サイズ, planSettings.textSize, plan.refused);
+    plan.labelOffset = KeptNumber(文字位置, planSettings.labelOffset, plan.refused);
+    plan.circleSize = KeptNumber(径, planSettings.circleSize, plan.refused);
     planSettings = plan;
     SectionSettings section;
-    section.tiers = KeptNumber(段数, sectionSettings.tiers, section.tooLarge);
-    section.sheetHeight = KeptNumber(用紙高, sectionSettings.sheetHeight, section.tooLarge);
-    section.cellHalfWidth = KeptNumber(測点X, sectionSettings.cellHalfWidth, section.tooLarge);
-    section.cellHalfHeight = KeptNumber(測点Y, sectionSettings.cellHalfHeight, section.tooLarge);
-    section.plannedHalfWidth = KeptNumber(計画幅, sectionSettings.plannedHalfWidth, section.tooLarge);
-    section.plannedHalfHeight = KeptNumber(計画高, sectionSettings.plannedHalfHeight, section.tooLarge);
+    section.tiers = KeptNumber(段数, sectionSettings.tiers, section.refused);
+    section.sheetHeight = KeptNumber(用紙高, sectionSettings.sheetHeight, section.refused);
+    section.cellHalfWidth = KeptNumber(測点X, sectionSettings.cellHalfWidth, section.refused);
+    section.cellHalfHeight = KeptNumber(測点Y, sectionSettings.cellHalfHeight, section.refused);
+    section.plannedHalfWidth = KeptNumber(計画幅, sectionSettings.plannedHalfWidth, section.refused);
+    section.plannedHalfHeight = KeptNumber(計画高, sectionSettings.plannedHalfHeight, section.refused);
     sectionSettings = section;
     stationListSettings = {.regularStations = 基準チェックボタン.Value() == forms::vbChecked,
                            .interval = 測点間隔.Text()};

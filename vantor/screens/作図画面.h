@@ -125,15 +125,16 @@ private:
     void WireSectionPage();
     void WirePlanPage();
     void KeepSettings();
-    // Tells of the first box whose number single precision cannot hold; true then.
-    static bool RefuseTooLarge(std::initializer_list<const forms::TextBox*> boxes);
+    // Tells of the first box whose text is refused as a number; true then.
+    static bool RefuseNonNumbers(std::initializer_list<const forms::TextBox*> boxes);
     void ShowCrossSlopeScreen(int mode);
-    // A box read as the number its text begins with (0 when it begins with none), full-width
-    // digits included.
+    // The box's number, 0 when its text is refused as one.
     static double Number(const forms::TextBox& box);
-    // The box's number, or `kept` while single precision cannot hold it; the box's text then
-    // goes to `tooLarge` unless another is there already.
-    static double KeptNumber(const forms::TextBox& box, double kept, std::string& tooLarge);
+    // The box's number (0 when it is empty), or `kept` while its text is refused as one; the
+    // words of the refusal then go to `refused` unless others are there already.
+    static double KeptNumber(const forms::TextBox& box, double kept, std::string& refused);
+    // The box's number as the ASCII text typed, empty when it is refused as one.
+    static std::string NumberText(const forms::TextBox& box);
     // Tells that `count` of `what` are more than the tables hold.
     static void TooMany(const std::string& what, int count, int limit);
     forms::Label& Legend(forms::Container& on, const std::string& text, int left, int top, int width);

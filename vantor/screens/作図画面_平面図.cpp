@@ -146,7 +146,7 @@ void 作図画面::キャンセル_Click() { 窓.SetVisible(false); }
 
 void 作図画面::測点プロット_Click() {
     if (!EnsurePlanPositionsOrTell()) return;
-    if (!ReadyToPlotStation() || RefuseTooLarge({&測点})) return;
+    if (!ReadyToPlotStation() || RefuseNonNumbers({&測点})) return;
     const double station = Number(測点);
     cad_channel::RunDrawing([station] { PlotStation(station); });
 }

@@ -129,14 +129,14 @@ void 作図画面::横断図データー設定画面表示ボタン_Click() {
         TooMany("測点", n, kMaxSectionStations);
         return;
     }
-    if (RefuseTooLarge({&左幅, &左勾配, &右幅, &右勾配})) return;
-    // The texts are kept as typed, with full-width digits as ASCII ones: the drawing reads them.
+    if (RefuseNonNumbers({&左幅, &左勾配, &右幅, &右勾配})) return;
+    // The numbers are kept as the ASCII texts of what was typed: the drawing reads them.
     for (int station = 1; station <= n; ++station) {
         yokosakuzudata(station, sakuzu_col::kStationText) = rt::CStr(tatedata(station, tate_col::kStation));
-        yokosakuzudata(station, sakuzu_col::kLeftStandardWidth) = rt::HalfWidthDigits(左幅.Text());
-        yokosakuzudata(station, sakuzu_col::kLeftStandardSlope) = rt::HalfWidthDigits(左勾配.Text());
-        yokosakuzudata(station, sakuzu_col::kRightStandardWidth) = rt::HalfWidthDigits(右幅.Text());
-        yokosakuzudata(station, sakuzu_col::kRightStandardSlope) = rt::HalfWidthDigits(右勾配.Text());
+        yokosakuzudata(station, sakuzu_col::kLeftStandardWidth) = NumberText(左幅);
+        yokosakuzudata(station, sakuzu_col::kLeftStandardSlope) = NumberText(左勾配);
+        yokosakuzudata(station, sakuzu_col::kRightStandardWidth) = NumberText(右幅);
+        yokosakuzudata(station, sakuzu_col::kRightStandardSlope) = NumberText(右勾配);
     }
     // A screen already open shows the values just set, which its 作図 and 転送 use.
     if (forms::IsLoaded<横断図作図データー設定画面>()) forms::Get<横断図作図データー設定画面>().FillGrid();

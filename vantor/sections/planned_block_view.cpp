@@ -82,15 +82,15 @@ void SendNewBlockSelection() {
 bool DrawStationSection(int s, float& drawnH, const EraseWindow& erase) {
     const SectionSettings settings = sectionSettings;
     SectionFault fault = FindBlockFault(s);
-    if (fault == SectionFault::None && settings.tooLarge.empty()) fault = FindStretchFault(s, settings);
+    if (fault == SectionFault::None && settings.refused.empty()) fault = FindStretchFault(s, settings);
     if (fault != SectionFault::None) {
         forms::MsgBox("測点 " + rt::CStr(tatedata(s, tate_col::kStation)) + " の計画断面を表示できません。" +
                           std::string(SectionFaultText(fault)),
                       forms::vbExclamation);
         return false;
     }
-    if (!settings.tooLarge.empty()) {
-        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+    if (!settings.refused.empty()) {
+        forms::MsgBox(settings.refused, forms::vbExclamation);
         return false;
     }
     float drawnAt = drawnH;

@@ -163,8 +163,8 @@ std::optional<double> ShownHeightDifference(std::string_view planned, std::strin
 }
 
 bool sakuzuyoko(const SectionSettings& settings) {
-    if (!settings.tooLarge.empty()) {
-        forms::MsgBox(rt::TooLargeToEnter(settings.tooLarge), forms::vbExclamation);
+    if (!settings.refused.empty()) {
+        forms::MsgBox(settings.refused, forms::vbExclamation);
         return false;
     }
     const std::optional<int> tiers = TierCount(settings.tiers);

@@ -141,21 +141,23 @@ void 横断勾配入力画面::Text1_LostFocus() {
     if (row > sokutensuu) row = sokutensuu;
     if (row < 1) return;
     const std::string text = Text1.Text();
-    double value = rt::TypedVal(text);
-    if (!rt::FitsSingle(value)) {
-        // The table holds single precision: the cell keeps what it had.
-        keisanyokokoubai();
-        forms::MsgBox(rt::TooLargeToEnter(text), forms::vbExclamation);
-        return;
-    }
-    // A curve point's name stands for its chainage in the station column only.
+    double value = kEmpty;
     if (column == kStationColumn && !text.empty() && (text[0] == 'B' || text[0] == 'E')) {
+        // A curve point's name stands for its chainage in the station column only.
         if (!CurvePointChainage(text, value)) {
             keisanyokokoubai();
             return;
         }
+    } else if (!rt::Trim(text).empty()) {
+        const rt::TypedNumber read = rt::ReadTypedNumber(text);
+        if (!read.taken) {
+            // The cell keeps what it had.
+            keisanyokokoubai();
+            forms::MsgBox(read.refusal, forms::vbExclamation);
+            return;
+        }
+        value = read.value;
     }
-    if (rt::Trim(text).empty()) value = kEmpty;
     yokodata(row, column + 1) = static_cast<float>(value);
     MarkDocumentChanged();
     keisanyokokoubai();
@@ -165,11 +167,14 @@ void 横断勾配入力画面::Text1_LostFocus() {
 // are skipped, and a box left blank gives 0.
 void 横断勾配入力画面::幅員ボタン_Click(int index) {
     if (index == 0) {
-        const double typed[2] = {rt::TypedVal(rt::Trim(幅(0).Text())), rt::TypedVal(rt::Trim(幅(1).Text()))};
+        double typed[2] = {0, 0};
         for (int box = 0; box < 2; ++box) {
-            if (rt::FitsSingle(typed[box])) continue;
+            if (rt::Trim(幅(box).Text()).empty()) continue;
+            const rt::TypedNumber read = rt::ReadTypedNumber(幅(box).Text());
+            typed[box] = read.value;
+            if (read.taken) continue;
             // The widths stay as they were, and the boxes stay open for another number.
-            forms::MsgBox(rt::TooLargeToEnter(rt::Trim(幅(box).Text())), forms::vbExclamation);
+            forms::MsgBox(read.refusal, forms::vbExclamation);
             return;
         }
         const float right = static_cast<float>(typed[0]), left = static_cast<float>(typed[1]);

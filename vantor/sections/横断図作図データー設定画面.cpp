@@ -1,5 +1,6 @@
 #include "vantor/sections/横断図作図データー設定画面.h"
 
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/geometry/grid/curve_point_marks.h"
@@ -144,14 +145,15 @@ void 横断図作図データー設定画面::Text1_LostFocus() {
     const int column = static_cast<int>(editColumn_);
     std::string text = グリッド.TextMatrix(row, column);
     if (column >= sakuzu_col::kLeftStandardWidth) {
-        // Widths and slopes stay texts, with full-width digits as ASCII ones: the drawing reads
-        // them. A number single precision cannot hold is refused and the cell keeps its text.
-        if (!rt::FitsSingle(rt::TypedVal(text))) {
+        // Widths and slopes stay texts, the number typed as ASCII: the drawing reads them. An
+        // empty cell is no width; a text refused as a number leaves the cell its text.
+        const rt::TypedNumber read = rt::ReadTypedNumber(text);
+        if (!read.taken && !rt::Trim(text).empty()) {
             グリッド.SetTextMatrix(row, column, yokosakuzudata(row, column));
-            forms::MsgBox(rt::TooLargeToEnter(text), forms::vbExclamation);
+            forms::MsgBox(read.refusal, forms::vbExclamation);
             return;
         }
-        text = rt::HalfWidthDigits(text);
+        text = read.text;
     }
     yokosakuzudata(row, column) = text;
 }

@@ -196,22 +196,28 @@ void 計画ブロック修正画面::決定ボタン_Click() {
         Tell("修正名にブロック名を入力してください（空白と < > / \\ \" : ; ? * | , = ` は使えません）。");
         return;
     }
-    // Full-width digits are taken as ASCII ones, and the texts kept so.
+    // The numbers are kept as the ASCII texts of what was typed.
+    std::string texts[4];
+    int b = 0;
     for (forms::TextBox* box : {&幅員(1), &幅員(3), &勾配(1), &勾配(3)}) {
-        if (!IsGivenNumberText(rt::HalfWidthDigits(box->Text()))) {
-            Tell("幅員と勾配の修正値を数値で入力してください（空欄と 99999 は使えません）。");
+        const rt::TypedNumber read = rt::ReadTypedNumber(box->Text());
+        if (!read.taken && !rt::Trim(box->Text()).empty()) {
+            Tell(read.refusal);
             return;
         }
-        if (!rt::FitsSingle(rt::TypedVal(box->Text()))) {
-            Tell(rt::TooLargeToEnter(box->Text()));
+        texts[b++] = read.text;
+    }
+    for (const std::string& text : texts) {
+        if (!IsGivenNumberText(text)) {
+            Tell("幅員と勾配の修正値を数値で入力してください（空欄と 99999 は使えません）。");
             return;
         }
     }
     yokosakuzudata(s, sakuzu_col::kPlannedBlock) = ブロック名(1).Text();
-    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = rt::HalfWidthDigits(幅員(1).Text());
-    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = rt::HalfWidthDigits(幅員(3).Text());
-    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = rt::HalfWidthDigits(勾配(1).Text());
-    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = rt::HalfWidthDigits(勾配(3).Text());
+    yokosakuzudata(s, sakuzu_col::kLeftStandardWidth) = texts[0];
+    yokosakuzudata(s, sakuzu_col::kRightStandardWidth) = texts[1];
+    yokosakuzudata(s, sakuzu_col::kLeftStandardSlope) = texts[2];
+    yokosakuzudata(s, sakuzu_col::kRightStandardSlope) = texts[3];
 }
 
 // 自動作成: what is drawn about the section, less the existing-ground reference, becomes the

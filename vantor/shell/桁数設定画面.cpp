@@ -43,7 +43,7 @@ void 桁数設定画面::ShowSetting() {
 void 桁数設定画面::設定ボタン_Click() {
     // Only the two offered choices: anything else would round heights to a meaningless count.
     const std::string text = 桁コンボ.Text();
-    const double decimals = rt::IsTypedNumeric(text) ? rt::TypedVal(text) : 0;
+    const double decimals = rt::ReadTypedNumber(text).value;
     if (decimals != 2 && decimals != 3) {
         forms::MsgBox(std::string(kOnlyTwoOrThree), forms::vbExclamation);
         return;

@@ -12,6 +12,12 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"- 2", -2.0},     {"1.5 E 2", 150.0}, {"\t7\n", 7.0},
     };
     for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(rt::Val(text), expected) << text;
+    // Whether Val finds a number at all: a 0 it reads from "abc" is none, one from "-0" is.
+    for (const char* none : {"", "abc", "-", ".", "+.e5",
+                             "\xE3\x80\x80"
+                             "5"})
+        EXPECT_FALSE(rt::BeginsWithNumber(none)) << none;
+    for (const char* some : {"-0", ".5x", " - 2", "12.", "\t7\n"}) EXPECT_TRUE(rt::BeginsWithNumber(some)) << some;
 }
 
 TEST(StrictConversion, RaisesTypeMismatchOnText) {

@@ -111,7 +111,7 @@ TEST_F(DrawingScreen, PaperHeightGivesTheTiers) {
     s.測点Y.SetText("");
     s.用紙高.SetText("90");
     EXPECT_EQ(s.段数.Text(), "2"); // no section height: left as it was
-    s.測点Y.SetText("15m");
+    s.測点Y.SetText("１５");
     s.用紙高.SetText("56");
     EXPECT_EQ(s.段数.Text(), "1");
 }
@@ -135,8 +135,11 @@ TEST_F(DrawingScreen, EveryPlanAndSectionBoxIsKeptInTheDrawingSettings) {
     for (int k = 0; k < 9; ++k) {
         auto [box, value] = boxes[k];
         EXPECT_EQ(*value, start[k]) << k;
-        box->SetText("7.5m");
+        box->SetText("　７．５");
         EXPECT_EQ(*value, 7.5) << k;
+        box->SetText("7.5m"); // refused: the value kept, the refusal kept for the drawing
+        EXPECT_EQ(*value, 7.5) << k;
+        EXPECT_EQ(k < 4 ? planSettings.refused : sectionSettings.refused, "「7.5m」は数値ではありません。") << k;
         box->SetText("");
         EXPECT_EQ(*value, 0) << k;
     }

@@ -215,8 +215,11 @@ TEST_F(CrossSlopes, EditingCells) {
     EXPECT_EQ(yokodata(3, 5), 15);
     edit(1, 4, "b.c 2");
     EXPECT_EQ(yokodata(1, 5), 0);
-    edit(2, 1, "B.C 2"); // not a station cell: no chainage
-    EXPECT_EQ(yokodata(2, 2), 0);
+    forms::script::Reset();
+    const float width = yokodata(2, 2);
+    edit(2, 1, "B.C 2"); // not a station cell: no chainage, and no number either
+    EXPECT_EQ(yokodata(2, 2), width);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"「B.C 2」は数値ではありません。"});
     forms::script::Reset();
     edit(3, 4, "B.C 7"); // no such curve
     EXPECT_EQ(yokodata(3, 5), 15);
@@ -264,8 +267,7 @@ TEST_F(CrossSlopes, TypedNumbersAreReadAsMeantOrRefusedWithTheValueKept) {
         s.Text1_LostFocus();
         EXPECT_EQ(yokodata(1, 4), c.stored.value_or(2.0f)) << c.typed;
         EXPECT_EQ(s.グリッド.TextMatrix(1, 3), rt::CStr(yokodata(1, 4))) << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
         // The bulk widths: both boxes, one of them typed.
         forms::script::Reset();
         yokodata(1, 2) = yokodata(1, 9) = 3;
@@ -276,8 +278,7 @@ TEST_F(CrossSlopes, TypedNumbersAreReadAsMeantOrRefusedWithTheValueKept) {
         EXPECT_EQ(yokodata(1, 2), c.stored.value_or(3.0f)) << c.typed;
         EXPECT_EQ(yokodata(1, 9), 3.0f) << c.typed;
         EXPECT_EQ(s.窓.Visible(), !c.stored) << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
         for (int r = 1; r <= 2; ++r)
             for (int col = 1; col <= 10; ++col) ASSERT_TRUE(std::isfinite(yokodata(r, col))) << r << "," << col;
     }

@@ -87,7 +87,7 @@ double TextHeight(const PlanSettings& settings) { return std::nearbyint(settings
 
 std::string PlanSettingsFault(const PlanSettings& settings) {
     const std::string positive = "には０より大きい数値を入力してください。";
-    if (!settings.tooLarge.empty()) return rt::TooLargeToEnter(settings.tooLarge);
+    if (!settings.refused.empty()) return settings.refused;
     if (!(settings.scale > 0)) return "縮尺" + positive;
     if (!(settings.textSize > 0)) return "文字サイズ" + positive;
     // The CAD takes the circle's size and the labels' offset as single-precision numbers: a size
@@ -95,9 +95,9 @@ std::string PlanSettingsFault(const PlanSettings& settings) {
     if (!(settings.circleSize > 0) || !(static_cast<float>(settings.scale * settings.circleSize) > 0))
         return "測点表示円の大きさ" + positive;
     if (!rt::FitsSingle(settings.scale * settings.circleSize))
-        return rt::TooLargeToEnter(rt::CStr(settings.circleSize));
+        return rt::TooLargeToEnter(rt::CStr(settings.circleSize), settings.scale);
     if (!rt::FitsSingle(settings.scale * settings.labelOffset))
-        return rt::TooLargeToEnter(rt::CStr(settings.labelOffset));
+        return rt::TooLargeToEnter(rt::CStr(settings.labelOffset), settings.scale);
     const double height = TextHeight(settings);
     if (!(height >= 1 && height <= kTextHeightLimit))
         return "文字の高さ（縮尺×文字サイズ＝" + rt::CStr(settings.scale * settings.textSize) + "）は1から" +

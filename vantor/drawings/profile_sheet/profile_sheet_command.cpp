@@ -1,6 +1,7 @@
 #include "vantor/drawings/profile_sheet/profile_sheet_command.h"
 
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/typed_number.h"
 #include "platform/runtime/number_text.h"
 #include "vantor/channel/cad_channel.h"
@@ -41,6 +42,9 @@ bool Refuse(const std::string& why) {
     return false;
 }
 
+// A box's number, 0 when it is empty (RequestRefusal has refused any other text).
+double Typed(const std::string& text) { return rt::ReadTypedNumber(text).value; }
+
 // The checked layers in the frame's order, and the depth of each one's bottom below the
 // planned line.
 void TakePavement(const SheetRequest& request) {
@@ -48,7 +52,7 @@ void TakePavement(const SheetRequest& request) {
     hosoufukasa.Fill(0);
     int c = 0;
     for (const PavementLayer& layer : request.pavement)
-        if (layer.checked) hosouatsu(++c) = static_cast<float>(rt::TypedVal(layer.thickness) * 0.01);
+        if (layer.checked) hosouatsu(++c) = static_cast<float>(Typed(layer.thickness) * 0.01);
     hosousuu = c;
     for (int k = 1; k <= hosousuu; ++k) hosoufukasa(k) = hosoufukasa(k - 1) + hosouatsu(k);
 }
@@ -103,10 +107,12 @@ std::string RequestRefusal(const SheetRequest& request) {
     std::vector<const std::string*> typed = {&request.SH, &request.SV, &request.DL};
     for (const PavementLayer& layer : request.pavement)
         if (layer.checked) typed.push_back(&layer.thickness);
-    for (const std::string* text : typed)
-        if (!rt::FitsSingle(rt::TypedVal(*text))) return rt::TooLargeToEnter(*text);
+    for (const std::string* text : typed) {
+        const rt::TypedNumber read = rt::ReadTypedNumber(*text);
+        if (!read.taken && !rt::Trim(*text).empty()) return read.refusal;
+    }
     // The sheet divides by the scales: one that single precision takes as 0 is none.
-    const auto positive = [](const std::string& text) { return static_cast<float>(rt::TypedVal(text)) > 0; };
+    const auto positive = [](const std::string& text) { return static_cast<float>(Typed(text)) > 0; };
     if (!positive(request.SH) || !positive(request.SV))
         return "縮尺（Ｘ軸・Ｙ軸）には0より大きい数値を入力してください。";
     if (sokutensuu > kMaxStations)
@@ -121,8 +127,8 @@ std::string RequestRefusal(const SheetRequest& request) {
 
 bool PrepareProfileSheet(const SheetRequest& request) {
     if (const std::string why = RequestRefusal(request); !why.empty()) return Refuse(why);
-    boxes = {rt::TypedVal(request.SH), rt::TypedVal(request.SV), rt::TypedVal(request.DL),
-             rt::HalfWidthDigits(request.SH), rt::HalfWidthDigits(request.SV)};
+    boxes = {Typed(request.SH), Typed(request.SV), Typed(request.DL), rt::ReadTypedNumber(request.SH).text,
+             rt::ReadTypedNumber(request.SV).text};
     sakuzusokutensuu = LastStationRow();
     TakePavement(request);
     if (!ComputeProfile()) return false;

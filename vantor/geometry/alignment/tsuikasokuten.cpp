@@ -155,8 +155,9 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval, Sta
     double interval = 0;
     double regular = 0;
     if (regularStations) {
-        interval = rt::TypedVal(stationInterval);
-        if (!rt::FitsSingle(interval)) return Refuse(rt::TooLargeToEnter(stationInterval));
+        const rt::TypedNumber read = rt::ReadTypedNumber(stationInterval);
+        if (!read.taken && !rt::Trim(stationInterval).empty()) return Refuse(read.refusal);
+        interval = read.value;
         if (!(interval > 0)) return Refuse("測点間隔には正の数を入力してください");
         regular = std::floor(iptsuikakyori(ipsuu + 1) * 0.001 / interval);
     }

@@ -58,15 +58,19 @@ bool Filled(const forms::FlexGrid& grid, int row, int column) {
     return !rt::Trim(grid.TextMatrix(row, column)).empty();
 }
 
-double Number(const forms::FlexGrid& grid, int row, int column) { return rt::TypedVal(grid.TextMatrix(row, column)); }
+rt::TypedNumber Read(const forms::FlexGrid& grid, int row, int column) {
+    return rt::ReadTypedNumber(grid.TextMatrix(row, column));
+}
 
-// Tells of the first filled cell of columns first .. last whose number single precision
-// cannot hold; true then, and nothing is to be taken from the grid.
-bool RefuseTooLarge(const forms::FlexGrid& grid, int firstColumn, int lastColumn) {
+// Tells of the first filled cell of columns first .. last whose text is refused as a number;
+// true then, and nothing is to be taken from the grid.
+bool RefuseNonNumbers(const forms::FlexGrid& grid, int firstColumn, int lastColumn) {
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            if (!Filled(grid, r, c) || rt::FitsSingle(Number(grid, r, c))) continue;
-            forms::MsgBox(rt::TooLargeToEnter(grid.TextMatrix(r, c)), forms::vbExclamation);
+            if (!Filled(grid, r, c)) continue;
+            const rt::TypedNumber read = Read(grid, r, c);
+            if (read.taken) continue;
+            forms::MsgBox(read.refusal, forms::vbExclamation);
             return true;
         }
     return false;
@@ -76,7 +80,7 @@ bool RefuseTooLarge(const forms::FlexGrid& grid, int firstColumn, int lastColumn
 ReferenceRow RowOf(const forms::FlexGrid& grid, int row) {
     ReferenceRow cells;
     for (int c = 1; c <= 4; ++c)
-        if (Filled(grid, row, c)) cells[c - 1] = Number(grid, row, c);
+        if (Filled(grid, row, c)) cells[c - 1] = Read(grid, row, c).value;
     return cells;
 }
 
@@ -271,15 +275,15 @@ std::vector<ReferencePoint> 座標変換::CompleteReferencePoints() const {
     for (int r = 1; r < グリッド.Rows(); ++r) {
         if (!(Filled(グリッド, r, 1) && Filled(グリッド, r, 2) && Filled(グリッド, r, 3) && Filled(グリッド, r, 4)))
             continue;
-        points.push_back(
-            {Number(グリッド, r, 1), Number(グリッド, r, 2), Number(グリッド, r, 3), Number(グリッド, r, 4)});
+        points.push_back({Read(グリッド, r, 1).value, Read(グリッド, r, 2).value, Read(グリッド, r, 3).value,
+                          Read(グリッド, r, 4).value});
     }
     return points;
 }
 
 // All complete rows, wherever they stand. A fit that fails keeps the previous one whole.
 void 座標変換::解放_Click() {
-    if (RefuseTooLarge(グリッド, 1, 4)) return;
+    if (RefuseNonNumbers(グリッド, 1, 4)) return;
     const std::vector<ReferencePoint> points = CompleteReferencePoints();
     const FitOutcome outcome = FitReferencePoints(points);
     if (!outcome.solved) {
@@ -374,7 +378,7 @@ void 座標変換::変換種類_Click(int index) {
 // Every row of the point grid with both drawing coordinates, however many; rows missing one
 // are passed over and their site cells emptied.
 void 座標変換::現地座標ボタン_Click() {
-    if (RefuseTooLarge(マス, 1, 2)) return;
+    if (RefuseNonNumbers(マス, 1, 2)) return;
     const SiteTransform transform = Transform();
     convertedRows_.clear();
     for (int r = 1; r < masugyousuu && r < マス.Rows(); ++r) {
@@ -383,7 +387,7 @@ void 座標変換::現地座標ボタン_Click() {
             マス.SetTextMatrix(r, 4, "");
             continue;
         }
-        const SitePoint site = ToSite(transform, Number(マス, r, 1), Number(マス, r, 2));
+        const SitePoint site = ToSite(transform, Read(マス, r, 1).value, Read(マス, r, 2).value);
         マス.SetTextMatrix(r, 3, rt::CStr(RoundedToMillimetres(site.x)));
         マス.SetTextMatrix(r, 4, rt::CStr(RoundedToMillimetres(site.y)));
         convertedRows_.push_back(r);
@@ -422,7 +426,7 @@ void 座標変換::転送ボタン_Click() {
         forms::MsgBox(kNoModel, forms::vbExclamation);
         return;
     }
-    if (RefuseTooLarge(グリッド, 1, 4)) return;
+    if (RefuseNonNumbers(グリッド, 1, 4)) return;
     xlbook->Parent()->Windows(1)->SetVisible(true);
     TransferReferencePoints(*sheet);
     if (roadEdges) {

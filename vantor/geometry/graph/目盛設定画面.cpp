@@ -1,5 +1,6 @@
 #include "vantor/geometry/graph/目盛設定画面.h"
 
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/geometry/graph/keisangurafu.h"
 #include "vantor/model/bus/document_state.h"
@@ -63,19 +64,19 @@ void 目盛設定画面::x表示_Click(int index) { xhyouji = index == 0 ? 'v' :
 void 目盛設定画面::Y表示_Click(int index) { yhyouji = index == 0 ? 'v' : 's'; }
 
 void 目盛設定画面::設定ボタン_Click() {
-    const double x = rt::TypedVal(x間隔.Text()), y = rt::TypedVal(Y間隔.Text());
-    // The intervals are kept in single precision: one beyond it is refused, with the words typed.
+    // An empty box is an interval of 0, which the check below refuses.
+    const rt::TypedNumber x = rt::ReadTypedNumber(x間隔.Text()), y = rt::ReadTypedNumber(Y間隔.Text());
     std::string refusal;
-    for (const forms::TextBox* box : {&x間隔, &Y間隔})
-        if (refusal.empty() && !rt::FitsSingle(rt::TypedVal(box->Text()))) refusal = rt::TooLargeToEnter(box->Text());
-    if (refusal.empty()) refusal = memorikyohi(x, memorixmin, memorixmax);
-    if (refusal.empty()) refusal = memorikyohi(y, memoriymin, memoriymax);
+    if (!x.taken && !rt::Trim(x間隔.Text()).empty()) refusal = x.refusal;
+    else if (!y.taken && !rt::Trim(Y間隔.Text()).empty()) refusal = y.refusal;
+    if (refusal.empty()) refusal = memorikyohi(x.value, memorixmin, memorixmax);
+    if (refusal.empty()) refusal = memorikyohi(y.value, memoriymin, memoriymax);
     if (!refusal.empty()) {
         forms::MsgBox(refusal);
         return;
     }
-    xmemori = static_cast<float>(x);
-    ymemori = static_cast<float>(y);
+    xmemori = static_cast<float>(x.value);
+    ymemori = static_cast<float>(y.value);
     sakuzugurafu();
     Hide();
 }

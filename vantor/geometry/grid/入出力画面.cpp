@@ -30,13 +30,14 @@ bool MarkedChainage(const std::string& text, float& chainage) {
     return true;
 }
 
-// What a typed cell text stores: blank is empty, a mark left as it stands is its chainage,
-// anything else the number it begins with, full-width digits included (0 when none).
-double StoredValue(const std::string& text) {
-    if (rt::Trim(text).empty()) return kEmpty;
+// What a typed cell text stores: blank is empty, a mark left as it stands is its chainage, a
+// text with no number at its start 0, anything else the number typed or the refusal.
+rt::TypedNumber StoredValue(const std::string& text) {
+    if (rt::Trim(text).empty()) return {.taken = true, .value = kEmpty};
     float chainage = 0;
-    if (MarkedChainage(text, chainage)) return chainage;
-    return rt::TypedVal(text);
+    if (MarkedChainage(text, chainage)) return {.taken = true, .value = chainage};
+    if (!rt::BeginsWithNumber(rt::HalfWidthDigits(rt::Trim(text)))) return {.taken = true, .value = 0};
+    return rt::ReadTypedNumber(text);
 }
 
 // Whether the profile computation kept every planned height, difference and gradient finite.
@@ -102,17 +103,18 @@ void 入出力画面::Text1_LostFocus() {
     }
     const int row = henshuugyou, column = henshuuretsu;
     const std::string typed = グリッド.TextMatrix(row, column);
-    const double value = StoredValue(typed);
-    const auto refuseAsTooLarge = [&] {
+    const rt::TypedNumber read = StoredValue(typed);
+    const double value = read.value;
+    const auto refuse = [&](const std::string& words) {
         hyoujitate();
         // The editor still lying over the cell shows the value kept, not the refused text.
         if (Text1.Visible() && グリッド.Row() == row && グリッド.Col() == column)
             Text1.SetText(グリッド.TextMatrix(row, column));
-        forms::MsgBox(rt::TooLargeToEnter(typed), forms::vbExclamation);
+        forms::MsgBox(words, forms::vbExclamation);
     };
-    if (!rt::FitsSingle(value)) {
-        // The table holds single precision: the cell keeps what it had.
-        refuseAsTooLarge();
+    if (!read.taken) {
+        // The cell keeps what it had.
+        refuse(read.refusal);
         return;
     }
     const auto tablesBefore = tatedata;
@@ -133,7 +135,7 @@ void 入出力画面::Text1_LostFocus() {
         sokutensuu = countBefore;
         kakuninkyokusen();
         if (keikokuflg != 1) keisantate();
-        refuseAsTooLarge();
+        refuse("「" + std::string(rt::Trim(typed)) + "」では計画高か勾配が大きすぎて扱えないため入力できません。");
         return;
     }
     MarkDocumentChanged();

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/ip_sheet_rows.h"
 #include "vantor/model/sheet_cells.h"
@@ -9,7 +10,6 @@
 #include "vantor/model/sheet_names.h"
 
 #include <cmath>
-#include <limits>
 
 namespace 縦断bus {
 
@@ -38,7 +38,7 @@ const SheetLayout kLayout{
 // error 6 naming the cell.
 float Millimetres(const xl::Worksheet& sheet, int row, int column) {
     const double millimetres = LeadingNumber(sheet, row, column) * kMillimetresPerMetre;
-    if (!(std::fabs(millimetres) <= std::numeric_limits<float>::max()))
+    if (!rt::FitsSingle(millimetres))
         throw rt::UserError(rt::errOverflow, sheet_messages::TooLarge(sheet.Name(), CellAddress(row, column)));
     return static_cast<float>(millimetres);
 }

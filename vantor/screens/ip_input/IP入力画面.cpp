@@ -1,7 +1,8 @@
 #include "vantor/screens/ip_input/IP入力画面.h"
 
-#include "platform/runtime/typed_number.h"
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/typed_number.h"
 #include "vantor/screens/AutoCad設定画面.h"
 #include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 using namespace 縦断bus;
@@ -29,16 +29,13 @@ static_assert(IP入力画面::kPointRows == decltype(ipx)::UBound(1) + 1, "a gri
 
 std::string Metres(float millimetres) { return rt::CStr(static_cast<float>(millimetres / kMetre)); }
 
-// Metres as the millimetres the tables hold; nothing when the tables cannot hold them.
-std::optional<float> Millimetres(double metres) {
-    const double millimetres = metres * kMetre;
-    if (!(std::fabs(millimetres) <= std::numeric_limits<float>::max())) return std::nullopt;
-    return static_cast<float>(millimetres);
-}
+// Typed metres, which the tables hold as millimetres.
+rt::TypedNumber ReadMetres(const std::string& text) { return rt::ReadTypedNumber(text, kMetre); }
 
-void TellTooLarge(int row, int column) {
-    forms::MsgBox(rt::CStr(row) + "行目の" + kColumnNames[column] + "が大きすぎます。正しい値に直してください。",
-                  forms::vbExclamation);
+float Millimetres(const rt::TypedNumber& metres) { return static_cast<float>(metres.value * kMetre); }
+
+void TellRefused(int row, int column, const rt::TypedNumber& read) {
+    forms::MsgBox(rt::CStr(row) + "行目の" + kColumnNames[column] + "の" + read.refusal, forms::vbExclamation);
 }
 
 int RoundedRow(float row) { return static_cast<int>(std::lround(row)); }
@@ -126,7 +123,10 @@ std::vector<int> IP入力画面::RowsNotInDocument() const {
             const std::string text = グリッド.TextMatrix(r, c);
             const bool tableEmpty = r > held || (c == 2 && table[c] == 0);
             if (text.empty() || tableEmpty) same = text.empty() == tableEmpty;
-            else same = Millimetres(rt::TypedVal(text)) == table[c];
+            else {
+                const rt::TypedNumber read = ReadMetres(text);
+                same = read.taken && Millimetres(read) == table[c];
+            }
         }
         if (!same) rows.push_back(r);
     }
@@ -165,8 +165,8 @@ void IP入力画面::グリッド_Click() {
     editor_.Open();
 }
 
-// The row edited last goes into the IP table; a text is read as its leading number, an
-// empty radius as no curve. A row with a value the table cannot hold is not stored.
+// The row edited last goes into the IP table; an empty radius is no curve, an empty coordinate
+// 0. A row with a text refused as a number is not stored, and the refusal told.
 void IP入力画面::Text1_LostFocus() {
     const int r = RoundedRow(gyou);
     if (r < 1 || r > kPointRows) return;
@@ -174,9 +174,10 @@ void IP入力画面::Text1_LostFocus() {
     for (int c = 0; c < 3; ++c) {
         const std::string text = グリッド.TextMatrix(r, c);
         if (c == 2 && text.empty()) continue;
-        const std::optional<float> value = Millimetres(rt::TypedVal(text));
-        if (!value) return TellTooLarge(r, c);
-        values[c] = *value;
+        if (rt::Trim(text).empty()) continue; // a point still being typed: 0 until then
+        const rt::TypedNumber read = ReadMetres(text);
+        if (!read.taken) return TellRefused(r, c, read);
+        values[c] = Millimetres(read);
     }
     ipx(r - 1) = values[0];
     ipy(r - 1) = values[1];
@@ -247,19 +248,18 @@ std::optional<std::vector<IP入力画面::GridPoint>> IP入力画面::GridPoints
         for (int c = 0; c < 3; ++c) {
             const std::string text = グリッド.TextMatrix(r, c);
             if (c == 2 && text.empty()) continue; // no curve at this point
-            if (!rt::IsTypedNumeric(text)) {
-                const std::string where = rt::CStr(r) + "行目の" + kColumnNames[c];
-                forms::MsgBox(text.empty() ? where + "がありません。点は1行目から間をあけずに入力してください。"
-                                           : where + "「" + text + "」が数値ではありません。",
+            if (rt::Trim(text).empty()) {
+                forms::MsgBox(rt::CStr(r) + "行目の" + kColumnNames[c] +
+                                  "がありません。点は1行目から間をあけずに入力してください。",
                               forms::vbExclamation);
                 return std::nullopt;
             }
-            const std::optional<float> value = Millimetres(rt::TypedVal(text));
-            if (!value) {
-                TellTooLarge(r, c);
+            const rt::TypedNumber read = ReadMetres(text);
+            if (!read.taken) {
+                TellRefused(r, c, read);
                 return std::nullopt;
             }
-            values[c] = *value;
+            values[c] = Millimetres(read);
         }
         points.push_back({values[0], values[1], values[2]});
     }

@@ -202,14 +202,16 @@ void 土坪画面::ShowAreas(int station) {
 }
 
 // The boxes go back into the station they were filled for, whichever station is current now.
-// An area single precision cannot hold is told, and the boxes show the areas kept.
+// An empty box is no area; a text refused as a number is told, and the boxes show the areas kept.
 bool 土坪画面::StoreAreas() {
     if (boxStation_ < 1) return true;
-    double areas[3];
+    double areas[3] = {0, 0, 0};
     for (int box = 0; box < 3; ++box) {
-        areas[box] = rt::TypedVal(土坪text(box).Text());
-        if (rt::FitsSingle(areas[box])) continue;
-        forms::MsgBox(rt::TooLargeToEnter(土坪text(box).Text()), forms::vbExclamation);
+        if (rt::Trim(土坪text(box).Text()).empty()) continue;
+        const rt::TypedNumber read = rt::ReadTypedNumber(土坪text(box).Text());
+        areas[box] = read.value;
+        if (read.taken) continue;
+        forms::MsgBox(read.refusal, forms::vbExclamation);
         ShowAreas(boxStation_);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "vantor/sections/editors/section_point_editor.h"
 
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -136,15 +137,18 @@ void SectionPointEditor::Text1_LostFocus() {
     const int row = static_cast<int>(editRow_), column = static_cast<int>(editColumn_);
     const int p = row - kFirstPointRow, s = shown_;
     if (p < 0 || p >= kSectionPoints || s < 1 || s > kSectionStations) return;
-    // Points stay texts, with full-width digits as ASCII ones: the drawings read them. A number
-    // single precision cannot hold is refused and the cell shows the point as it was.
+    // Points stay texts, the number typed as ASCII: the drawings read them. An empty cell is a
+    // point not given; a text refused as a number leaves the cell showing the point as it was.
     const std::string typed = グリッド.TextMatrix(row, column);
-    if (!rt::FitsSingle(rt::TypedVal(typed))) {
-        ShowPoints();
-        Tell(rt::TooLargeToEnter(typed));
-        return;
+    if (!rt::Trim(typed).empty()) {
+        const rt::TypedNumber read = rt::ReadTypedNumber(typed);
+        if (!read.taken) {
+            ShowPoints();
+            Tell(read.refusal);
+            return;
+        }
+        グリッド.SetTextMatrix(row, column, read.text);
     }
-    グリッド.SetTextMatrix(row, column, rt::HalfWidthDigits(typed));
     set_.left(s, p, 1) = グリッド.TextMatrix(row, kLeftOffset);
     set_.left(s, p, 2) = グリッド.TextMatrix(row, kLeftHeight);
     set_.right(s, p, 1) = グリッド.TextMatrix(row, kRightOffset);

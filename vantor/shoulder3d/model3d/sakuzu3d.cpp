@@ -1,6 +1,7 @@
 #include "vantor/shoulder3d/model3d/sakuzu3d.h"
 
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/conversion.h"
 #include "platform/runtime/typed_number.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/sakuzuheimen.h"
@@ -94,12 +95,13 @@ bool DrawModelExtras(const Model3dExtras& extras) {
 
 bool sakuzu3d() {
     const 設定3D画面& screen = forms::Get<設定3D画面>();
-    const double datum = rt::TypedVal(screen.DL.Text());
-    if (!rt::FitsSingle(datum)) {
-        Tell(rt::TooLargeToEnter(screen.DL.Text()));
+    // An empty box is a datum of 0.
+    const rt::TypedNumber datum = rt::ReadTypedNumber(screen.DL.Text());
+    if (!datum.taken && !rt::Trim(screen.DL.Text()).empty()) {
+        Tell(datum.refusal);
         return false;
     }
-    const Model3dSettings settings{datum, planSettings.scale};
+    const Model3dSettings settings{datum.value, planSettings.scale};
     Model3dExtras extras;
     extras.allWidths = screen.幅員op(0).Value();
     extras.stationWidths = !extras.allWidths && screen.幅員op(1).Value();

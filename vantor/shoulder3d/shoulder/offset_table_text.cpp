@@ -7,7 +7,6 @@
 #include "vantor/model/bus/document_state.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace 縦断bus::offset_table_text {
@@ -15,16 +14,6 @@ namespace 縦断bus::offset_table_text {
 namespace {
 
 std::string ChainageText(float chainage) { return rt::CStr(static_cast<float>(chainage / 1000.0)); }
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// Whether the text, after leading blanks and a sign, begins with a digit or a point and a digit.
-bool BeginsWithNumber(std::string_view text) {
-    text = rt::Trim(text);
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '.') text.remove_prefix(1);
-    return !text.empty() && IsDigit(text.front());
-}
 
 Entry Refused(std::string why) { return {false, 0, std::move(why)}; }
 
@@ -62,13 +51,9 @@ Entry Read(const std::string& text, int gridColumn) {
     if (rt::Trim(text).empty()) return {true, 0, {}};
     const bool curvePoint = text[0] == 'B' || text[0] == 'E';
     if (curvePoint && gridColumn == kStationColumn) return CurvePoint(text);
-    const std::string ascii = rt::HalfWidthDigits(text);
-    if (!BeginsWithNumber(ascii))
-        return Refused("「" + text + "」は数値ではありません。" +
-                       std::string(gridColumn == kStationColumn ? "測点" : "幅") + "を数値（ｍ）で入力してください。");
-    const double value = rt::Val(ascii);
-    if (!(std::fabs(value) <= 1e6)) return Refused("「" + text + "」は大きすぎます。");
-    return {true, static_cast<float>(value), {}};
+    const rt::TypedNumber read = rt::ReadTypedNumber(text);
+    if (read.taken) return {true, static_cast<float>(read.value), {}};
+    return Refused(read.refusal + (gridColumn == kStationColumn ? "測点" : "幅") + "を数値（ｍ）で入力してください。");
 }
 
 } // namespace 縦断bus::offset_table_text

@@ -21,7 +21,7 @@ struct Entry {
     float value = 0;
     std::string refusal; // why the text was refused, for the user
 };
-// A blank text stores 0; a number stores the number it begins with. In the station column a
+// A blank text stores 0; a typed number stores that number. In the station column a
 // text beginning with "B" or "E" names the BC or EC of curve j (characters 4 to 6, "B.C 3" or
 // the label "B.C 3 (123.45)") and stores its chainage [m]. Anything else is refused.
 Entry Read(const std::string& text, int gridColumn);

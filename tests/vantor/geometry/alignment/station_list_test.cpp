@@ -59,7 +59,7 @@ TEST_F(StationList, CurvePointsStartAndEnd) {
 }
 
 TEST_F(StationList, RegularStationsAtTheInterval) {
-    ASSERT_TRUE(tsuikasokuten(true, "２０ｍ")); // full-width digits: 20
+    ASSERT_TRUE(tsuikasokuten(true, "２０\xE3\x80\x80")); // full-width digits and blank: 20
     EXPECT_EQ(Stations(), (std::vector<float>{0, 20, 40, 50, 60, 80, 89.3f, 100, 120, 128.54f, 140, 160, 178.54f}));
 }
 
@@ -195,7 +195,9 @@ TEST_F(StationList, RefusesListsItCannotBuildAndChangesNothing) {
         {0, 0, true, "-20", "測点間隔には正の数を入力してください"},
         {0, 0, true, "", "測点間隔には正の数を入力してください"},
         {0, 0, true, "－２０", "測点間隔には正の数を入力してください"}, // full-width: -20
-        {0, 0, true, "1e39", "「1e39」は大きすぎるため入力できません。"},
+        {0, 0, true, "1e39",
+         "「1e39」は大きすぎるため入力できません。入力できるのは絶対値 3.402823E+38 までの数値です。"},
+        {0, 0, true, "２０ｍ", "「２０ｍ」は数値ではありません。"},
         {0, 0, true, "0.5", "追加される測点を含めると測点が200点を超えます。測点間隔を広げるか測点を減らしてください"},
         {190, 0, false, "", "地盤高か縦断変化点のある測点が多すぎます。測点は100点までにしてください"},
         {60, 47, false, "", "追加される測点を含めると測点が200点を超えます。測点間隔を広げるか測点を減らしてください"},

@@ -118,7 +118,7 @@ TEST_F(ConversionScreen, TypedNumbersAreReadAsMeantOrRefused) {
             EXPECT_EQ(fit(c.typed), fit(c.ascii)) << c.typed;
         } else {
             const double before = screen.Fit()->siteX;
-            EXPECT_EQ(fit(c.typed).first, std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+            EXPECT_EQ(fit(c.typed).first, std::vector<std::string>{std::string(c.refusal)});
             EXPECT_EQ(screen.Fit()->siteX, before);
         }
         // The point grid: a drawing X to convert.
@@ -131,7 +131,7 @@ TEST_F(ConversionScreen, TypedNumbersAreReadAsMeantOrRefused) {
             return std::make_pair(Messages(), screen.マス.TextMatrix(1, 3));
         };
         if (c.stored) EXPECT_EQ(convert(c.typed), convert(c.ascii)) << c.typed;
-        else EXPECT_EQ(convert(c.typed).first, std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        else EXPECT_EQ(convert(c.typed).first, std::vector<std::string>{std::string(c.refusal)});
     }
 }
 

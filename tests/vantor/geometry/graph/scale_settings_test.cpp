@@ -41,7 +41,8 @@ TEST_F(GraphTest, ScaleScreenRefusesIntervalsThatCannotGrid) {
     };
     const Case cases[] = {
         {"0", " .1", kMemoriZero},
-        {"abc", " .1", kMemoriZero}, // not a number: parses as 0
+        {"abc", " .1", "「abc」は数値ではありません。"},
+        {"", " .1", kMemoriZero}, // an empty box: 0
         {"-1", " .1", kMemoriZero},
         {"－１", " .1", kMemoriZero},                         // full-width digits and sign: -1
         {" 1", "0.00001", kMemoriKomakasugi},                 // 240000 lines over 9.8 .. 12.2

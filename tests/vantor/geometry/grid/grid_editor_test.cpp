@@ -48,13 +48,14 @@ TEST_F(GridTest, ClickOpensTheEditorOnTheFirstEmptyEnteredCell) {
     }
 }
 
-TEST_F(GridTest, StoreTakesTheLeadingNumberAndBlankAsEmpty) {
+// A text with no number at its start stores 0; a number with more after it is refused.
+TEST_F(GridTest, StoreTakesTheNumberTextWithoutOneAsZeroAndBlankAsEmpty) {
     Load({{10, 12}, {20, 13}});
     hyoujitate();
     struct Case {
         const char* typed;
         float stored;
-    } cases[] = {{"12.5abc", 12.5f}, {"abc", 0}, {"-3", -3}, {"", E}, {"  ", E}, {"B.C 99 (5)", 0}};
+    } cases[] = {{"-3", -3}, {"12.5abc", -3}, {"abc", 0}, {"", E}, {"  ", E}, {"B.C 99 (5)", 0}, {"ー", 0}};
     for (const Case& c : cases) {
         Type(1, 1, c.typed);
         EXPECT_EQ(tatedata(1, 2), c.stored) << c.typed;
@@ -87,7 +88,7 @@ TEST_F(GridTest, TypedNumbersAreReadAsMeantOrRefusedWithTheCellKept) {
         EXPECT_EQ(Seen(2, 1), GridCellText(tatedata(2, 2))) << c.typed;
         if (!c.stored) {
             ASSERT_EQ(forms::script::Messages().size(), 1u);
-            EXPECT_EQ(forms::script::Messages()[0].prompt, test_support::TooLargeWords(c.typed));
+            EXPECT_EQ(forms::script::Messages()[0].prompt, std::string(c.refusal));
         }
         for (int column = 1; column <= 8; ++column) EXPECT_TRUE(std::isfinite(tatedata(2, column))) << c.typed;
     }
@@ -105,7 +106,8 @@ TEST_F(GridTest, ANumberWhoseProfileOverflowsSinglePrecisionIsRefused) {
     EXPECT_EQ(tatedata(2, 1), 60.0f);
     EXPECT_EQ(tatedata(2, 5), 184.0f);
     EXPECT_EQ(Seen(2, 0), "60");
-    EXPECT_EQ(forms::script::Messages().back().prompt, "「3e38」は大きすぎるため入力できません。");
+    EXPECT_EQ(forms::script::Messages().back().prompt,
+              "「3e38」では計画高か勾配が大きすぎて扱えないため入力できません。");
 }
 
 TEST_F(GridTest, AMarkLeftAsItStandsStoresTheExactChainage) {

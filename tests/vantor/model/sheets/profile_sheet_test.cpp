@@ -91,7 +91,10 @@ TEST_F(ProfileSheetTest, ReaderTakesLeadingNumbersAndKeepsBlankRowsAsEmptyStatio
 TEST_F(ProfileSheetTest, ReaderRefusesATextThatBeginsWithNoNumberAndKeepsTheTables) {
     sokutensuu = 1;
     tatedata(1, 1) = 7.5f;
-    for (const char* text : {"No.3+10", "abc", "+", ".", "－5"}) {
+    // A full-width blank before the digits: Val finds no number there, so it is none.
+    for (const char* text : {"No.3+10", "abc", "+", ".", "－5",
+                             "\xE3\x80\x80"
+                             "5"}) {
         Put(kProfileSheet, "A5", 10.0);
         Put(kProfileSheet, "A6", text);
         try {

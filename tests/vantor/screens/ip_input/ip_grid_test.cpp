@@ -72,7 +72,9 @@ TEST_F(IpGrid, LongNumbersShowWholeInTheirCells) {
     EXPECT_GE(grid.width(), 3 * s.グリッド.ColWidth(0) / 15);
 }
 
-TEST_F(IpGrid, TheEditorStoresItsRowLeniently) {
+// An empty coordinate is 0 and an empty radius no curve while a row is being typed; a text
+// that is no number, or one the table cannot hold, leaves the row as it was stored.
+TEST_F(IpGrid, TheEditorStoresItsRowOrRefusesIt) {
     ipsuu = 1;
     iphankei(1) = 30000;
     IP入力画面& s = Screen();
@@ -83,15 +85,20 @@ TEST_F(IpGrid, TheEditorStoresItsRowLeniently) {
     s.グリッド.SetTextMatrix(2, 1, "");
     s.グリッド.SetTextMatrix(2, 2, "");
     s.Text1_LostFocus();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"2行目のｘ座標の「12.5abc」は数値ではありません。"});
+    EXPECT_EQ(iphankei(1), 30000.0f);
+    forms::script::Reset();
+    s.Text1.SetText("12.5");
+    s.Text1_LostFocus();
     EXPECT_EQ(ipx(1), 12500.0f);
     EXPECT_EQ(ipy(1), 0.0f);
     EXPECT_EQ(iphankei(1), 0.0f);
     EXPECT_EQ(ipsuu, 1);
 
-    // A value the table cannot hold leaves the row as it was stored.
-    s.グリッド.SetTextMatrix(2, 1, "7e38");
+    s.グリッド.SetTextMatrix(2, 1, "7e35");
     s.Text1_LostFocus();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"2行目のＹ座標が大きすぎます。正しい値に直してください。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"2行目のＹ座標の「7e35」は大きすぎるため入力できません。"
+                                                   "入力できるのは絶対値 3.402823E+35 までの数値です。"});
     EXPECT_EQ(ipy(1), 0.0f);
 }
 
@@ -112,7 +119,10 @@ TEST_F(IpGrid, TypedNumbersAreReadAsMeantOrRefused) {
             EXPECT_EQ(ipx(1), *c.stored * 1000) << c.typed;
             continue;
         }
-        EXPECT_EQ(Messages(), std::vector<std::string>(2, "2行目のｘ座標が大きすぎます。正しい値に直してください。"));
+        // Metres held as millimetres: the largest that can be entered is a thousandth.
+        std::string words = c.refusal;
+        if (const auto at = words.find("E+38"); at != std::string::npos) words.replace(at, 4, "E+35");
+        EXPECT_EQ(Messages(), std::vector<std::string>(2, "2行目のｘ座標の" + words));
         EXPECT_EQ(ipx(1), 7000.0f);
     }
 }
@@ -188,9 +198,10 @@ TEST_F(IpGrid, CompleteAndTransferRefuseWhatIsNoListOfPoints) {
         {{{"1", "2", ""}, {"", "", ""}, {"3", "4", ""}},
          "2行目のｘ座標がありません。点は1行目から間をあけずに入力してください。"},
         {{{"1", "2", ""}, {"3", "", ""}}, "2行目のＹ座標がありません。点は1行目から間をあけずに入力してください。"},
-        {{{"1", "2", ""}, {"3m", "4", ""}}, "2行目のｘ座標「3m」が数値ではありません。"},
-        {{{"1", "2", "R50"}, {"3", "4", ""}}, "1行目の半径「R50」が数値ではありません。"},
-        {{{"1", "2", ""}, {"3", "1e40", ""}}, "2行目のＹ座標が大きすぎます。正しい値に直してください。"},
+        {{{"1", "2", ""}, {"3m", "4", ""}}, "2行目のｘ座標の「3m」は数値ではありません。"},
+        {{{"1", "2", "R50"}, {"3", "4", ""}}, "1行目の半径の「R50」は数値ではありません。"},
+        {{{"1", "2", ""}, {"3", "1e36", ""}},
+         "2行目のＹ座標の「1e36」は大きすぎるため入力できません。入力できるのは絶対値 3.402823E+35 までの数値です。"},
     };
     ipsuu = 7;
     ipx(0) = 42;

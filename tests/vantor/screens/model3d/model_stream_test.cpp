@@ -77,7 +77,7 @@ TEST_F(ModelStream, TypedDatumsDrawAsMeantOrAreRefused) {
             continue;
         }
         EXPECT_TRUE(lines.empty());
-        EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.refusal)});
     }
 }
 
@@ -106,9 +106,10 @@ TEST_F(ModelStream, ShortIntervalsAreJoinedToo) {
     EXPECT_EQ(lines[123], "LINE 20300,0,5000 20600,0,5000 \r");
 }
 
-TEST_F(ModelStream, DatumThatIsNotANumberCountsAsZero) {
+TEST_F(ModelStream, DatumThatIsNotANumberIsRefused) {
     SetStraightRoad({0, 20});
-    EXPECT_EQ(Run("abc")[0], "LINE 0,0,10000 500,0,10000 \r");
+    EXPECT_TRUE(Run("abc").empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"「abc」は数値ではありません。"});
 }
 
 TEST_F(ModelStream, EmptyDatumIsAskedFor) {

@@ -73,7 +73,7 @@ TEST_F(PlanScreens, DrawingTwiceSendsThePlanTwiceAndBackKeepsTheChoice) {
 }
 
 TEST_F(PlanScreens, SizesComeFromTheDrawingScreen) {
-    Drawing().縮尺.SetText("abc");
+    Drawing().縮尺.SetText("");
     Choice().作図ボタン(2).SetValue(forms::vbChecked);
     Choice().作図_Click();
     EXPECT_TRUE(Sent().empty());
@@ -113,7 +113,7 @@ TEST_F(PlanScreens, TypedNumbersDrawAsMeantOrAreRefused) {
             EXPECT_TRUE(finite(lines)) << b << " " << c.typed;
             if (!c.stored) {
                 EXPECT_TRUE(lines.empty()) << b << " " << c.typed;
-                EXPECT_EQ(messages, std::vector<std::string>{test_support::TooLargeWords(c.typed)}) << b;
+                EXPECT_EQ(messages, std::vector<std::string>{std::string(c.refusal)}) << b;
                 continue;
             }
             EXPECT_EQ(std::make_pair(lines, messages), draw(c.ascii)) << b << " " << c.typed;
@@ -135,8 +135,7 @@ TEST_F(PlanScreens, TypedNumbersDrawAsMeantOrAreRefused) {
         EXPECT_TRUE(finite(lines)) << c.typed;
         if (c.stored) EXPECT_EQ(lines, Plot(c.ascii)) << c.typed;
         else EXPECT_TRUE(lines.empty()) << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
     }
 }
 
@@ -162,8 +161,8 @@ TEST_F(PlanScreens, StationPlotLeavesTheStationsAsTheyWere) {
     // clang-format off
     EXPECT_EQ(Plot("20"), (std::vector<std::string>{"CIRCLE\r", "20000,0 100\r", "DTEXT \r", "\r\r",
                                                     "20000,10000\r", "1000\r", "90\r", "+ 20.00\r", "\r\r", "\r\r"}));
-    EXPECT_EQ(Plot(""), (std::vector<std::string>{"CIRCLE\r", "0,0 100\r", "DTEXT \r", "\r\r",
-                                                  "0,10000\r", "1000\r", "90\r", "+ 0.00\r", "\r\r", "\r\r"}));
+    EXPECT_EQ(Plot("0"), (std::vector<std::string>{"CIRCLE\r", "0,0 100\r", "DTEXT \r", "\r\r",
+                                                   "0,10000\r", "1000\r", "90\r", "+ 0.00\r", "\r\r", "\r\r"}));
     // clang-format on
     EXPECT_EQ(Plot("170")[1], "100000,91460 100\r");
     EXPECT_TRUE(x == sokutenx && y == sokuteny && chainage == sokutenkyori);

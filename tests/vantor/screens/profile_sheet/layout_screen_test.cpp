@@ -135,7 +135,7 @@ TEST_F(LayoutScreen, TypedBandHeightsAreReadAsMeantOrRefused) {
             EXPECT_EQ(obitakasa(6), *c.stored) << c.typed;
             continue;
         } else {
-            EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+            EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.refusal)});
         }
         EXPECT_TRUE(Loaded()) << c.typed;
         EXPECT_EQ(obitakasa(6), before) << c.typed;

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SheetRefusals, ScalesMustBePositiveNumbers) {
-    for (const auto& [sh, sv] : {std::pair{"", "100"}, {"0", "100"}, {"-200", "100"}, {"200", "abc"}, {"200", "0"}}) {
+    for (const auto& [sh, sv] : {std::pair{"", "100"}, {"0", "100"}, {"-200", "100"}, {"200", "0"}}) {
         ExpectRefused(Press(Screen(sh, sv)), "縮尺（Ｘ軸・Ｙ軸）には0より大きい数値");
         EXPECT_EQ(tatedata(1, 5), 0) << "nothing computed";
     }
@@ -117,10 +117,13 @@ TEST_F(SheetRefusals, TypedScalesAndDatumAreReadAsMeantOrRefused) {
             const auto sent = press(c.typed);
             if (!c.stored) {
                 EXPECT_TRUE(sent.empty()) << box;
-                EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords(c.typed)}) << box;
+                EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.refusal)}) << box;
                 continue;
             }
-            EXPECT_FALSE(sent.empty()) << box;
+            // A datum 1000 m or more from the planned heights is refused for that.
+            if (box < 2 || *c.stored < 1000) {
+                EXPECT_FALSE(sent.empty()) << box << c.typed;
+            }
             EXPECT_EQ(sent, press(c.ascii)) << box;
         }
     }

@@ -109,8 +109,7 @@ TEST_F(EditorTest, TypedNumbersAreKeptAsMeantOrRefused) {
         Type(screen, 2, 0, c.typed);
         EXPECT_EQ(genkyouhidari(1, 0, 1), c.stored ? std::string(c.ascii) : "1.5") << c.typed;
         EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), genkyouhidari(1, 0, 1)) << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
     }
 }
 

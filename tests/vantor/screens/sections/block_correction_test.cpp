@@ -339,8 +339,7 @@ TEST_F(BlockCorrection, TypedWidthsAreKeptAsMeantOrRefused) {
         screen.幅員(3).SetText(c.typed);
         screen.決定ボタン_Click();
         EXPECT_EQ(yokosakuzudata(1, 5), c.stored ? std::string(c.ascii) : "3.5") << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
     }
 }
 

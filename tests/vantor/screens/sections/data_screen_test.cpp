@@ -110,8 +110,7 @@ TEST_F(DataScreen, TypedNumbersAreKeptAsMeantOrRefused) {
         Screen().Text1.SetText(c.typed);
         Screen().Text1_LostFocus();
         EXPECT_EQ(yokosakuzudata(1, 6), c.stored ? std::string(c.ascii) : "2") << c.typed;
-        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{}
-                                       : std::vector<std::string>{test_support::TooLargeWords(c.typed)});
+        EXPECT_EQ(Messages(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.refusal)});
     }
     forms::script::Reset();
     const double kept = sectionSettings.cellHalfHeight;
@@ -121,7 +120,7 @@ TEST_F(DataScreen, TypedNumbersAreKeptAsMeantOrRefused) {
     EXPECT_EQ(Messages(), std::vector<std::string>{test_support::TooLargeWords("1e39")});
     drawing.測点Y.SetText("１５");
     EXPECT_EQ(sectionSettings.cellHalfHeight, 15);
-    EXPECT_TRUE(sectionSettings.tooLarge.empty());
+    EXPECT_TRUE(sectionSettings.refused.empty());
 }
 
 // A station not yet typed: the drawing screen's 実行 and this screen's loading both keep its

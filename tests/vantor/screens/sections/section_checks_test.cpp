@@ -19,12 +19,16 @@ class SectionChecks : public section_test::SectionTest {};
 TEST_F(SectionChecks, TiersMustBeAWholeNumberFromOne) {
     SetRoad({{0, 10, 10}});
     RecordingCad cad;
-    for (const char* tiers : {"0", "", "abc", "-2", "0.4", "2.6"}) {
+    for (const char* tiers : {"0", "", "-2", "0.4", "2.6"}) {
         forms::script::Reset();
         DrawingScreen().段数.SetText(tiers);
         EXPECT_FALSE(sakuzuyoko(sectionSettings)) << tiers;
         EXPECT_EQ(Messages(), std::vector<std::string>{"段数を入力してください。"}) << tiers;
     }
+    forms::script::Reset();
+    DrawingScreen().段数.SetText("abc");
+    EXPECT_FALSE(sakuzuyoko(sectionSettings));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"「abc」は数値ではありません。"});
     EXPECT_TRUE(cad.executes.empty());
     EXPECT_EQ(TierCount(1), 1);
     EXPECT_EQ(TierCount(4), 4);

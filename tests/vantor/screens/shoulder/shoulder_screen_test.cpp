@@ -1,6 +1,7 @@
 // The shoulder offset screen: opened from the drawing screen and back by 戻る or the close box;
 // the grid over the table, the station list left as it is; in-cell editing; 読込 and 転送 of
 // 路肩ｼｰﾄ; the pen colour screen and the boxes' colours.
+#include "tests/support/typed_numbers.h"
 #include "tests/vantor/shoulder3d/shoulder/shoulder_fixture.h"
 #include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -176,6 +177,20 @@ TEST_F(ShoulderScreen, InCellEditing) {
     Screen().グリッド.SetRows(8);
     Type(7, 5, "1.25");
     EXPECT_EQ(rokatadata(5, 6), 1.25f);
+}
+
+// A width typed with the input method: the number meant, or the refusal and the width kept.
+TEST_F(ShoulderScreen, TypedWidthsAreReadAsMeantOrRefused) {
+    Screen();
+    for (const auto& c : test_support::kTypedNumbers) {
+        forms::script::Reset();
+        Type(2, 3, "2.5");
+        Type(2, 3, c.typed);
+        EXPECT_EQ(rokatadata(2, 4), c.stored.value_or(2.5f)) << c.typed;
+        EXPECT_EQ(Messages(),
+                  c.stored ? std::vector<std::string>{}
+                           : std::vector<std::string>{std::string(c.refusal) + "幅を数値（ｍ）で入力してください。"});
+    }
 }
 
 TEST_F(ShoulderScreen, ReadsAndWritesTheShoulderSheet) {

@@ -197,7 +197,7 @@ TEST_F(EarthworkScreen, TypedAreasAreReadAsMeantOrRefusedWithTheAreasKept) {
             }
             EXPECT_EQ(stored[box], 1.25f) << c.typed;
             ASSERT_EQ(forms::script::Messages().size(), 1u) << c.typed;
-            EXPECT_EQ(forms::script::Messages()[0].prompt, test_support::TooLargeWords(c.typed));
+            EXPECT_EQ(forms::script::Messages()[0].prompt, std::string(c.refusal));
             EXPECT_EQ(Screen().土坪text(box).Text(), "1.25"); // the box shows the area kept
             EXPECT_TRUE(Screen().Visible());                  // the screen stays for another number
         }

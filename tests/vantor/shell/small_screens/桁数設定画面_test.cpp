@@ -62,7 +62,7 @@ TEST_F(DecimalPlacesTest, TheScreenOpensWithTheCurrentSetting) {
 TEST_F(DecimalPlacesTest, AnyOtherTextIsRefusedAndChangesNothing) {
     auto& screen = forms::Get<桁数設定画面>();
     screen.Show();
-    for (const char* text : {"", "abc", "4", "2.5", "0"}) {
+    for (const char* text : {"", "abc", "4", "2.5", "0", "3m", "1e39"}) {
         SCOPED_TRACE(text);
         forms::script::Reset();
         screen.桁コンボ.SetText(text);
@@ -73,13 +73,18 @@ TEST_F(DecimalPlacesTest, AnyOtherTextIsRefusedAndChangesNothing) {
     }
 }
 
+// Full-width digits and blanks of either width around them, as the input method types them.
 TEST_F(DecimalPlacesTest, FullWidthDigitsAreTheirAsciiOnes) {
     auto& screen = forms::Get<桁数設定画面>();
-    screen.Show();
-    screen.桁コンボ.SetText("３");
-    screen.設定ボタン.OnClick();
-    EXPECT_EQ(縦断bus::ketasuu, 3);
-    EXPECT_TRUE(forms::script::Messages().empty());
+    for (const char* text : {"３", "\xE3\x80\x80３", "３\xE3\x80\x80", " 3 "}) {
+        SCOPED_TRACE(text);
+        縦断bus::ketasuu = 2;
+        screen.Show();
+        screen.桁コンボ.SetText(text);
+        screen.設定ボタン.OnClick();
+        EXPECT_EQ(縦断bus::ketasuu, 3);
+        EXPECT_TRUE(forms::script::Messages().empty());
+    }
 }
 
 } // namespace

@@ -62,13 +62,13 @@ TEST_F(OffsetTableText, TypedTexts) {
         float value;
     } cases[] = {
         // clang-format off
-        {"", 0, true, 0},          {"  ", 4, true, 0},         {"2.5", 3, true, 2.5f},   {"1.2m", 6, true, 1.2f},
+        {"", 0, true, 0},          {"  ", 4, true, 0},         {"2.5", 3, true, 2.5f},   {"1.2m", 6, false, 0},
         {"-0.5", 1, true, -0.5f},  {".75", 8, true, 0.75f},    {"E.C 1", 4, true, 128.54f},
         {"B.C 2 (123.45)", 4, true, 123.45f},                  {"B.C 2", 4, true, 123.45f},
         // Curve points name stations, not widths.
         {"E.C 1", 0, false, 0},    {"B.C 2", 5, false, 0},
         {"B.C 3", 4, false, 0},    {"E.C 0", 4, false, 0},     {"abc", 2, false, 0},     {"No.3", 4, false, 0},
-        {"1e30", 2, false, 0},
+        {"1e30", 2, true, 1e30f},  {"\xE3\x80\x80５", 4, true, 5}, {"ー１", 2, true, -1},
         // Full-width digits, signs and points are their ASCII ones.
         {"５０", 4, true, 50},    {"－２．５", 2, true, -2.5f}, {"1e39", 2, false, 0},    {"1e-300", 2, true, 0},
         // clang-format on
@@ -79,6 +79,7 @@ TEST_F(OffsetTableText, TypedTexts) {
         if (c.accepted) EXPECT_FLOAT_EQ(entry.value, c.value) << c.typed;
         else EXPECT_FALSE(entry.refusal.empty()) << c.typed;
     }
+    EXPECT_EQ(text::Read("1.2m", 6).refusal, "「1.2m」は数値ではありません。幅を数値（ｍ）で入力してください。");
     EXPECT_EQ(text::Read("B.C 3", 4).refusal, "「B.C 3」の曲線番号はありません。1～2で指定してください。");
 }
 
