@@ -63,9 +63,9 @@ void WriteReferencePoints(const xl::Worksheet& sheet, const std::vector<Referenc
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < 4; ++c)
             if (rows[r][c]) cells.Put(kReferenceRow + r, kReferenceColumn + c, *rows[r][c]);
-    cells.Check(sheet);
-    ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
+    });
 }
 
 void WritePointList(const xl::Worksheet& sheet, const std::string& name, const std::vector<ConvertedRow>& rows) {
@@ -75,10 +75,10 @@ void WritePointList(const xl::Worksheet& sheet, const std::string& name, const s
         cells.Put(kHeaderRow + n, 2, NumberOrText(rows[n - 1].siteY));
         cells.Put(kHeaderRow + n, 3, NumberOrText(rows[n - 1].siteX));
     }
-    cells.Check(sheet);
-    BeginList(sheet, name);
-    Headers(sheet, kHeaderRow, 1, {"番号", "Ｘ座標", "Ｙ座標", "（測量座標値）"});
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        BeginList(sheet, name);
+        Headers(sheet, kHeaderRow, 1, {"番号", "Ｘ座標", "Ｙ座標", "（測量座標値）"});
+    });
 }
 
 void WriteRoadEdgeTable(const xl::Worksheet& sheet, const std::string& name, const SiteTransform& transform) {
@@ -99,13 +99,13 @@ void WriteRoadEdgeTable(const xl::Worksheet& sheet, const std::string& name, con
         putPoint(row, 6, d3hidarix(i, 0), d3hidariy(i, 0), d3hidariz(i, 0));
         putPoint(row, 10, d3migix(i, 0), d3migiy(i, 0), d3migiz(i, 0));
     }
-    cells.Check(sheet);
-    BeginList(sheet, name);
-    Headers(sheet, kHeaderRow, 1,
-            {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩", "Ｘ座標",
-             "Ｙ座標", "Ｚ座標"});
-    Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        BeginList(sheet, name);
+        Headers(sheet, kHeaderRow, 1,
+                {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩",
+                 "Ｘ座標", "Ｙ座標", "Ｚ座標"});
+        Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
+    });
 }
 
 } // namespace 縦断bus::coordinates
