@@ -73,6 +73,7 @@ TEST_F(SheetWrites, ABadValueLeavesEverySheetAsItWas) {
     using coordinates::ReferenceRow;
     std::vector<ReferenceRow> references;
     std::vector<coordinates::ConvertedRow> points;
+    std::string listName;
     std::vector<std::pair<std::string, std::string>> curves;
     const auto equations = [&] {
         方程式画面& screen = forms::Get<方程式画面>();
@@ -139,6 +140,14 @@ TEST_F(SheetWrites, ABadValueLeavesEverySheetAsItWas) {
              points = {{"5", "2"}, {kLongText, "4"}};
          },
          [&] { coordinates::WritePointList(*Sheet(kCoordinateSheet), "道路", points); }},
+        {"list name", kCoordinateSheet, "B53",
+         [&] {
+             points = {{"1", "2"}}, listName = "道路";
+         },
+         [&] {
+             points = {{"3", "2"}}, listName = kLongText;
+         },
+         [&] { coordinates::WritePointList(*Sheet(kCoordinateSheet), listName, points); }},
         {"road edges", kCoordinateSheet, "B57",
          [] {
              SetStations({0, 20});
