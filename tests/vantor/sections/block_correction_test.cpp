@@ -167,8 +167,7 @@ TEST_F(BlockCorrection, AutoCreateTakesTheUsersEditsAnywhereInTheWindowAndLeaves
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(cad.commandLine.IsIdle());
     EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
-    const std::string report =
-        cad.ReadBackDxf(test_support::OutputPath("tests/vantor/sections", "auto_create.dxf"), R"(
+    const std::string report = cad.ReadBackDxf(test_support::OutputPath("tests/vantor/sections", "auto_create.dxf"), R"(
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 block = doc.blocks.get('KEI9')

@@ -79,8 +79,8 @@ TEST_F(PlanEdges, EdgesFollowCurvesBesideTheirStations) {
     const std::string json = dxf + ".json";
     std::ofstream(json) << R"({"left": 3000, "right": 3500, "roads": [)" << roads << "]}";
     cad::dxf::WriteDxf(drawing, dxf);
-    const std::string report =
-        test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/drawings/plan/check_plan_edges.py " + dxf + " " + json);
+    const std::string report = test_support::RunPython(
+        VANTOR_SOURCE_DIR "/tests/vantor/drawings/plan/check_plan_edges.py " + dxf + " " + json);
     EXPECT_EQ(report.substr(report.find(':') + 2), "ok\n") << report;
     EXPECT_GT(std::stoi(report), 8 * 2 * 3); // both edges of at least three intervals per road
 }

@@ -18,9 +18,8 @@ using editors_test::EditorTest;
 std::map<std::string, std::string> SavedPoints(std::string_view sheet) {
     const std::string file = ::testing::TempDir() + "section_points_" + std::to_string(getpid()) + ".xls";
     xlbook->SaveAs(file);
-    const std::string out =
-        test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/sections/editors/xlrd_points.py '" + file +
-                                "' '" + std::string(sheet) + "'");
+    const std::string out = test_support::RunPython(
+        VANTOR_SOURCE_DIR "/tests/vantor/sections/editors/xlrd_points.py '" + file + "' '" + std::string(sheet) + "'");
     std::remove(file.c_str());
     std::map<std::string, std::string> cells;
     std::istringstream lines(out);
