@@ -53,7 +53,8 @@ protected:
     }
 
     // The command channel opened on the CAD end the test runs, as the drawing screen opens it
-    // when it loads. The drawing commands' settings and the band layout keep their start-up values.
+    // when it loads. The drawing commands' settings keep their start-up values; the profile
+    // sheet's band layout, which the drawing screen sets when it loads, is left unset.
     static void OpenChannel() { 縦断bus::cad_channel::Open(); }
 
     // A workbook as New makes it: the seven named sheets.
