@@ -7,6 +7,7 @@
 #include "platform/forms/script.h"
 #include "platform/workbook/workbook.h"
 #include "tests/support/program_reset.h"
+#include "vantor/channel/cad_channel.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/document.h"
@@ -50,6 +51,11 @@ protected:
         test_support::ResetProgram();
         縦断bus::SetPellixPlacement(nullptr);
     }
+
+    // The command channel opened on the CAD end the test runs, as the drawing screen opens it
+    // when it loads. The drawing commands' settings keep their start-up values; the profile
+    // sheet's band layout, which the drawing screen sets when it loads, is left unset.
+    static void OpenChannel() { 縦断bus::cad_channel::Open(); }
 
     // A workbook as New makes it: the seven named sheets.
     static void OpenDocument() {

@@ -127,7 +127,9 @@ void CellBatch::Check(const xl::Worksheet& sheet) const {
     }
 }
 
-void CellBatch::WriteTo(const xl::Worksheet& sheet) const {
+void CellBatch::WriteOver(const xl::Worksheet& sheet, const std::function<void()>& clear) const {
+    Check(sheet);
+    if (clear) clear();
     for (const Cell& cell : cells_) sheet_cells::Put(sheet, cell.row, cell.column, cell.value);
 }
 

@@ -3,6 +3,7 @@
 // Rows and columns are counted from 1; ranges are A1-style texts.
 #include "platform/workbook/workbook.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,20 +46,22 @@ double StrictNumber(const xl::Worksheet& sheet, int row, int column);
 void Put(const xl::Worksheet& sheet, int row, int column, const xl::CellValue& value);
 // A table value as a single-precision number; the empty marker 99999 as an empty cell.
 void PutNumberOrEmpty(const xl::Worksheet& sheet, int row, int column, float value);
-// The cells a writer puts, worked out in full before it clears anything: a value no sheet can
-// hold then stops the writer with the sheet as it was.
+// The cells a writer puts, gathered in full before anything of the sheet changes: every sheet
+// writer writes through WriteOver, so a value no sheet can hold stops it with the sheet as it was.
 class CellBatch {
 public:
     void Put(int row, int column, const xl::CellValue& value);
     // A table value as a single-precision number; the empty marker 99999 as an empty cell.
     void PutNumberOrEmpty(int row, int column, float value);
-    // Raises 1004 naming the sheet and the cell of the first value no sheet can hold: a number
-    // that is not finite or a text longer than a cell takes.
-    void Check(const xl::Worksheet& sheet) const;
-    // Puts every cell in the order given.
-    void WriteTo(const xl::Worksheet& sheet) const;
+    // Checks every cell, then runs `clear` (what the writer empties and lays out before its cells
+    // go in), then puts every cell in the order given. A number that is not finite or a text
+    // longer than a cell takes raises 1004 naming the sheet and the cell of the first one, before
+    // `clear` runs.
+    void WriteOver(const xl::Worksheet& sheet, const std::function<void()>& clear = {}) const;
 
 private:
+    void Check(const xl::Worksheet& sheet) const;
+
     struct Cell {
         int row, column;
         xl::CellValue value;

@@ -1,5 +1,7 @@
 #include "vantor/pellix/pick_session.h"
 
+#include "platform/forms/cell_editor.h"
+#include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
 
 #include <utility>
@@ -44,6 +46,17 @@ bool PickSession::Arm(Pellix& control, const std::function<PickTarget()>& prepar
     shutokuflg = &control;
     ArmPick(control);
     return true;
+}
+
+bool PickSession::ArmRow(Pellix& control, forms::FlexGrid& grid, forms::CellEditor& editor, int row, int column,
+                         int& taken) {
+    return Arm(control, [&grid, &editor, &taken, row, column] {
+        PickTarget target{row, 0, {grid.TextMatrix(row, column), grid.TextMatrix(row, column + 1)}};
+        editor.SetCell(row, column, "");
+        editor.SetCell(row, column + 1, "");
+        taken = 0;
+        return target;
+    });
 }
 
 void PickSession::GiveBack(bool left) {

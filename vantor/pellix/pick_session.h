@@ -20,8 +20,10 @@
 #include <vector>
 
 namespace forms {
+class CellEditor;
+class FlexGrid;
 class Form;
-}
+} // namespace forms
 
 namespace 縦断bus {
 
@@ -66,6 +68,11 @@ public:
     // already asks for a point. Whether it armed.
     bool Arm(
         Pellix& control, const std::function<PickTarget()>& prepare = [] { return PickTarget{}; });
+    // Arms `control` for the one point of row `row` of a table, its X and Y in columns `column`
+    // and `column + 1` of `grid`: when it arms, those texts are held and the cells emptied
+    // through `editor` until the point comes (a pick that brings none puts them back), and the
+    // screen's count of points taken, `taken`, starts again at 0.
+    bool ArmRow(Pellix& control, forms::FlexGrid& grid, forms::CellEditor& editor, int row, int column, int& taken);
     bool Armed() const { return shutokuflg != nullptr; }
     bool ArmedFor(const Pellix& control) const { return shutokuflg == &control; }
     // The CAD is being asked for points in a control's idle event.

@@ -96,6 +96,9 @@ public:
     void 基準チェックボタン_Click();
     void IP入力ボタン_Click();
     void 作図平面_Click();
+    // The stations rebuilt from the alignment (the one rebuild of the station list), then the
+    // cross slopes' screen shown in place of this one.
+    void keisanipheimen();
     void Command1_Click();
     void 横勾配設定ボタン_Click();
     void 横断図データー設定画面表示ボタン_Click();

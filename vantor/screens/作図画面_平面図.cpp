@@ -116,7 +116,9 @@ void 作図画面::IP入力ボタン_Click() {
     ipScreen.Show();
 }
 
-void 作図画面::作図平面_Click() {
+void 作図画面::作図平面_Click() { keisanipheimen(); }
+
+void 作図画面::keisanipheimen() {
     koubaisetteiflg = 0;
     if (!HasDocument()) {
         sheet_messages::TellNoWorkbook();

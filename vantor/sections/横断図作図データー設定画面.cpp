@@ -122,9 +122,11 @@ void 横断図作図データー設定画面::CloseBox_Click() { 戻る(); }
 void 横断図作図データー設定画面::転送() {
     const sheet_cells::Sheet sheet = sheet_cells::DocumentSheet(kCrossSlopeSheet);
     if (!sheet) return;
+    sheet_cells::CellBatch cells;
     for (int i = 1; i <= Rows(); ++i)
         for (int c = 1; c < kColumns; ++c)
-            sheet_cells::Put(*sheet, i + kFirstSheetRow - 1, c + kFirstSheetColumn - 1, yokosakuzudata(i, c));
+            cells.Put(i + kFirstSheetRow - 1, c + kFirstSheetColumn - 1, yokosakuzudata(i, c));
+    cells.WriteOver(*sheet);
     sheet->Select();
     xlbook->Application()->SetVisible(true);
 }

@@ -228,14 +228,81 @@ std::optional<std::string> UpwardInclude(const fs::path& includer, const std::st
            target->lexically_relative(Root()).generic_string() + ")";
 }
 
-std::vector<fs::path> Sources() {
+std::vector<fs::path> SourcesBelow(const fs::path& top) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(Program())) {
+    for (const auto& entry : fs::recursive_directory_iterator(top)) {
         const auto ext = entry.path().extension();
         if (ext == ".h" || ext == ".cpp") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<fs::path> Sources() { return SourcesBelow(Program()); }
+
+// ---- The tests ----
+// tests/vantor/ mirrors the program's folders: a test of a folder is a test of that folder's
+// layer, and a folder that mirrors none (the workflow's) tests the whole program.
+const fs::path& ProgramTests() {
+    static const fs::path tests = Root() / "tests" / "vantor";
+    return tests;
+}
+
+const fs::path& SharedSupport() {
+    static const fs::path support = Root() / "tests" / "support";
+    return support;
+}
+
+bool LiesBelow(const fs::path& top, const fs::path& file) {
+    const fs::path relative = file.lexically_relative(top);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+int LayerOfTest(const fs::path& file) {
+    const int layer = LayerOfFolder(file.parent_path().lexically_relative(ProgramTests()).generic_string());
+    return layer >= 0 ? layer : LayerOfFolder(".");
+}
+
+// The layers an included file stands for: a header of the program its folder's, a file of
+// tests/vantor/ its test folder's, a header of tests/support/ every layer of what it includes in
+// turn. Empty for anything else.
+std::set<int> LayersOfIncluded(const fs::path& file);
+
+std::set<int> LayersOfSupport(const fs::path& header) {
+    static std::map<fs::path, std::set<int>> known;
+    if (const auto it = known.find(header); it != known.end()) return it->second;
+    known[header] = {}; // a header that includes itself in a cycle adds nothing
+    std::set<int> layers;
+    std::ifstream in(header);
+    for (std::string line; std::getline(in, line);)
+        if (const auto target = IncludedFile(header, line)) {
+            const auto reached = LayersOfIncluded(*target);
+            layers.insert(reached.begin(), reached.end());
+        }
+    return known[header] = layers;
+}
+
+std::set<int> LayersOfIncluded(const fs::path& file) {
+    if (const auto folder = ProgramFolderOf(file)) return {LayerOfFolder(*folder)};
+    if (LiesBelow(ProgramTests(), file)) return {LayerOfTest(file)};
+    if (LiesBelow(SharedSupport(), file)) return LayersOfSupport(file);
+    return {};
+}
+
+// Why an include line of `includer` (a file of tests/vantor/) reaches a layer above the one it
+// tests; nothing when every layer it reaches is the test's own or one its layer uses.
+std::optional<std::string> TestIncludeAbove(const fs::path& includer, const std::string& line) {
+    const auto target = IncludedFile(includer, line);
+    if (!target) return std::nullopt;
+    const int own = LayerOfTest(includer);
+    const auto reached = LayersOfIncluded(*target);
+    for (auto it = reached.rbegin(); it != reached.rend(); ++it) {
+        if (*it < 0) return "a folder no layer holds: " + target->string();
+        if (!Reach()[own].count(*it))
+            return "a test of " + Layers()[own].library + " reaches " + Layers()[*it].library + " (" +
+                   target->lexically_relative(Root()).generic_string() + ")";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -295,6 +362,48 @@ TEST(Layering, IncludesAreJudgedByTheFileTheyReach) {
     for (const auto& c : cases)
         EXPECT_EQ(!UpwardInclude(Program() / std::string(c.includer), c.line).has_value(), c.allowed)
             << c.includer << ": " << c.line;
+}
+
+// A test is of its folder's layer and includes nothing of a layer above it, directly or through
+// the shared fixtures of tests/support/.
+TEST(Layering, TestIncludesAreJudgedByTheLayerTheyReach) {
+    struct Case {
+        const char* includer; // relative to tests/vantor/; need not exist
+        const char* line;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"geometry/grid/any_test.cpp", "#include \"vantor/geometry/grid/kazoetate.h\"", true},
+        {"geometry/grid/any_test.cpp", "#include \"vantor/screens/作図画面.h\"", false},
+        {"sections/editors/any_test.cpp", "#include \"tests/vantor/drawings/plan/plan_fixture.h\"", true},
+        {"drawings/plan/any_test.cpp", "#include \"tests/vantor/sections/section_fixture.h\"", false},
+        {"screens/any_test.cpp", "#include \"../../../vantor/shell/Main.h\"", false},
+        {"workflow/any_test.cpp", "#include \"vantor/shell/Main.h\"", true}, // the whole program
+        // A shared fixture counts as the highest layer it includes.
+        {"geometry/any_test.cpp", "#include \"tests/support/drawing_fixture.h\"", true},
+        {"channel/any_test.cpp", "#include \"tests/support/drawing_fixture.h\"", false}, // the control's view
+        {"model/any_test.cpp", "#include \"tests/support/program_reset.h\"", true},
+        {"pellix/any_test.cpp", "#include \"tests/support/program_reset.h\"", false},
+        {"pellix/any_test.cpp", "#include \"tests/support/run_python.h\"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!TestIncludeAbove(ProgramTests() / std::string(c.includer), c.line).has_value(), c.allowed)
+            << c.includer << ": " << c.line;
+}
+
+TEST(Layering, NoTestIncludesALayerAboveItsOwn) {
+    int judged = 0;
+    for (const auto& file : SourcesBelow(ProgramTests())) {
+        std::ifstream in(file);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            const auto target = IncludedFile(file, line);
+            if (target && !LayersOfIncluded(*target).empty()) ++judged;
+            if (const auto why = TestIncludeAbove(file, line))
+                ADD_FAILURE() << file.string() << ":" << number << ": " << line << "\n" << *why;
+        }
+    }
+    EXPECT_GT(judged, 100);
 }
 
 TEST(Layering, EachLayerUsesOnlyLayersWrittenBeforeIt) {

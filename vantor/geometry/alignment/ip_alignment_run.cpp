@@ -15,8 +15,6 @@ namespace 縦断bus {
 
 namespace {
 
-using sheet_cells::Put;
-
 float Metres(float millimetres) { return static_cast<float>(millimetres / 1000.0); }
 
 } // namespace
@@ -26,21 +24,23 @@ std::shared_ptr<xl::Worksheet> IpSheet() { return sheet_cells::SheetNamed(kIpShe
 void WriteIpSheet(const xl::Worksheet& sheet, const IpAlignmentResult& result, IpSheetColumns columns) {
     const int n = ipsuu;
     const bool full = columns == IpSheetColumns::WithCurvePointsAndTotal;
-    for (int i = 1; i <= n + 1; ++i) Put(sheet, i + 5, 6, Metres(ipkyori(i)));
+    sheet_cells::CellBatch cells;
+    for (int i = 1; i <= n + 1; ++i) cells.Put(i + 5, 6, Metres(ipkyori(i)));
     for (int i = 1; i <= n; ++i) {
         // An IP on the straight through its neighbours has no angle to show.
-        if (!result.unitCosine[i]) Put(sheet, i + 5, 7, koukaku(i));
+        if (!result.unitCosine[i]) cells.Put(i + 5, 7, koukaku(i));
         if (!full) continue;
-        Put(sheet, i + 5, 8, Metres(bczahyou(i, point_col::kX)));
-        Put(sheet, i + 5, 9, Metres(bczahyou(i, point_col::kY)));
-        Put(sheet, i + 5, 11, Metres(eczahyou(i, point_col::kX)));
-        Put(sheet, i + 5, 12, Metres(eczahyou(i, point_col::kY)));
+        cells.Put(i + 5, 8, Metres(bczahyou(i, point_col::kX)));
+        cells.Put(i + 5, 9, Metres(bczahyou(i, point_col::kY)));
+        cells.Put(i + 5, 11, Metres(eczahyou(i, point_col::kX)));
+        cells.Put(i + 5, 12, Metres(eczahyou(i, point_col::kY)));
     }
     if (full) {
         const int row = ip_sheet_rows::TotalLengthRow(sheet, n);
-        Put(sheet, row, 2, std::string(kTotalLengthLabel));
-        Put(sheet, row, 3, rt::CStr(std::floor(souenchou + 0.5) / 1000) + "m");
+        cells.Put(row, 2, std::string(kTotalLengthLabel));
+        cells.Put(row, 3, rt::CStr(std::floor(souenchou + 0.5) / 1000) + "m");
     }
+    cells.WriteOver(sheet);
 }
 
 IpAlignmentResult::Status RunIpAlignment(IpSheetColumns columns) {

@@ -34,8 +34,8 @@ void ClearColumns(const xl::Worksheet& sheet, int firstRow, int lastRow, int fir
 }
 
 // Clears the cells the earlier list wrote, by its layout: A-D of a point list; A-D, F-H,
-// J-L, the header row and L54 of a road-edge table. Then writes the name.
-void BeginList(const xl::Worksheet& sheet, const std::string& name) {
+// J-L, the header row and L54 of a road-edge table.
+void BeginList(const xl::Worksheet& sheet) {
     const int last = LastListRow(sheet);
     const bool roadEdges = Text(sheet, kHeaderRow, kLeftEdgeColumn) == kLeftEdgeHeader;
     ClearColumns(sheet, kHeaderRow, last, 1, 4);
@@ -45,7 +45,6 @@ void BeginList(const xl::Worksheet& sheet, const std::string& name) {
         ClearColumns(sheet, kHeaderRow, last, 10, 12);
         ClearColumns(sheet, kHeaderRow - 1, kHeaderRow - 1, 12, 12);
     }
-    Put(sheet, kNameRow, 2, name);
 }
 
 // The number a text shows, or the text itself when it is none.
@@ -63,26 +62,28 @@ void WriteReferencePoints(const xl::Worksheet& sheet, const std::vector<Referenc
     for (int r = 0; r < count; ++r)
         for (int c = 0; c < 4; ++c)
             if (rows[r][c]) cells.Put(kReferenceRow + r, kReferenceColumn + c, *rows[r][c]);
-    cells.Check(sheet);
-    ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        ClearColumns(sheet, kReferenceRow, kReferenceRow + capacity - 1, kReferenceColumn, kReferenceColumn + 3);
+    });
 }
 
 void WritePointList(const xl::Worksheet& sheet, const std::string& name, const std::vector<ConvertedRow>& rows) {
     CellBatch cells;
+    cells.Put(kNameRow, 2, name);
     for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
         cells.Put(kHeaderRow + n, 1, n);
         cells.Put(kHeaderRow + n, 2, NumberOrText(rows[n - 1].siteY));
         cells.Put(kHeaderRow + n, 3, NumberOrText(rows[n - 1].siteX));
     }
-    cells.Check(sheet);
-    BeginList(sheet, name);
-    Headers(sheet, kHeaderRow, 1, {"番号", "Ｘ座標", "Ｙ座標", "（測量座標値）"});
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        BeginList(sheet);
+        Headers(sheet, kHeaderRow, 1, {"番号", "Ｘ座標", "Ｙ座標", "（測量座標値）"});
+    });
 }
 
 void WriteRoadEdgeTable(const xl::Worksheet& sheet, const std::string& name, const SiteTransform& transform) {
     CellBatch cells;
+    cells.Put(kNameRow, 2, name);
     // One point in millimetres to the site: y under "Ｘ座標", x under "Ｙ座標", then z.
     const auto putPoint = [&](int row, int column, float x, float y, float z) {
         if (x == kEmpty) return; // an edge the model left out
@@ -99,13 +100,13 @@ void WriteRoadEdgeTable(const xl::Worksheet& sheet, const std::string& name, con
         putPoint(row, 6, d3hidarix(i, 0), d3hidariy(i, 0), d3hidariz(i, 0));
         putPoint(row, 10, d3migix(i, 0), d3migiy(i, 0), d3migiz(i, 0));
     }
-    cells.Check(sheet);
-    BeginList(sheet, name);
-    Headers(sheet, kHeaderRow, 1,
-            {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩", "Ｘ座標",
-             "Ｙ座標", "Ｚ座標"});
-    Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet, [&] {
+        BeginList(sheet);
+        Headers(sheet, kHeaderRow, 1,
+                {"測点", "Ｘ座標", "Ｙ座標", "Ｚ座標", kLeftEdgeHeader, "Ｘ座標", "Ｙ座標", "Ｚ座標", "右路肩",
+                 "Ｘ座標", "Ｙ座標", "Ｚ座標"});
+        Put(sheet, kHeaderRow - 1, 12, "（測量座標値）");
+    });
 }
 
 } // namespace 縦断bus::coordinates

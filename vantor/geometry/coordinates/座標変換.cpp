@@ -465,14 +465,7 @@ void 座標変換::shutokukijunten() {
                       forms::vbExclamation);
         return;
     }
-    const int r = sentakugyou;
-    session_.Arm(*pellix2_, [this, r] {
-        PickTarget target{r, 0, {グリッド.TextMatrix(r, 3), グリッド.TextMatrix(r, 4)}};
-        referenceEditor_.SetCell(r, 3, "");
-        referenceEditor_.SetCell(r, 4, "");
-        shutokusuu = 0;
-        return target;
-    });
+    session_.ArmRow(*pellix2_, グリッド, referenceEditor_, sentakugyou, 3, shutokusuu);
 }
 
 void 座標変換::shutokuhenkanten() {

@@ -4,6 +4,7 @@
 #include "vantor/geometry/equations/hyoujihouteishiki.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document.h"
+#include "vantor/model/sheet_cells.h"
 #include "vantor/model/sheet_messages.h"
 #include "vantor/model/sheet_names.h"
 
@@ -63,11 +64,13 @@ void 方程式画面::転送_Click() {
     }
     try {
         const auto sheet = 縦断bus::xlsheets->Item(std::string(縦断bus::kProfileSheet));
+        縦断bus::sheet_cells::CellBatch cells;
         for (int k = 1; k <= static_cast<int>(curves_.size()); ++k) {
             const int row = 縦断bus::sokutensuu + 8 + k;
-            sheet->Cells(row, 2)->SetValue(curves_[k - 1].first);
-            sheet->Cells(row, 8)->SetValue(curves_[k - 1].second);
+            cells.Put(row, 2, curves_[k - 1].first);
+            cells.Put(row, 8, curves_[k - 1].second);
         }
+        cells.WriteOver(*sheet);
     } catch (const rt::Error& e) {
         forms::MsgBox(kHouteishikiTensouDekinai + "\n" + e.Description());
     }

@@ -56,9 +56,8 @@ bool WriteStationCoordinates(xl::Worksheet& sheet) {
         cells.Put(row, kStationColumn + 1, static_cast<float>(sokutenx(station) / 1000.0));
         cells.Put(row, kStationColumn + 2, static_cast<float>(sokuteny(station) / 1000.0));
     }
-    cells.Check(sheet);
-    SelectAndClear(sheet, "B" + rt::CStr(kFirstRow) + ":D" + rt::CStr(kLastStationRow));
-    cells.WriteTo(sheet);
+    cells.WriteOver(sheet,
+                    [&] { SelectAndClear(sheet, "B" + rt::CStr(kFirstRow) + ":D" + rt::CStr(kLastStationRow)); });
     sheet.Select();
     return true;
 }

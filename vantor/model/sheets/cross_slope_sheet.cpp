@@ -105,17 +105,17 @@ void tensouyoko() {
         for (int column = 1; column <= kTextColumns; ++column)
             cells.Put(row, column + kFirstTextColumn - 1, yokosakuzudata(station, column));
     }
-    cells.Check(*sheet);
-    // The title rows and the rows of the stations read and held; rows below them stay. The
-    // texts of stations past the text table's bound were never read: they stay too.
-    const int lastRow = LastStationRow(std::max(sokutensuu, stationRowsRead));
-    SelectAndClear(*sheet, "A1:" + CellAddress(lastRow, kNumberColumns));
-    sheet
-        ->Range(CellAddress(1, kFirstTextColumn) + ":" +
-                CellAddress(std::min(lastRow, kFirstRow - 1 + kTextStations), kLastColumn))
-        ->ClearContents();
-    LayOut(*sheet, kLayout);
-    cells.WriteTo(*sheet);
+    cells.WriteOver(*sheet, [&] {
+        // The title rows and the rows of the stations read and held; rows below them stay. The
+        // texts of stations past the text table's bound were never read: they stay too.
+        const int lastRow = LastStationRow(std::max(sokutensuu, stationRowsRead));
+        SelectAndClear(*sheet, "A1:" + CellAddress(lastRow, kNumberColumns));
+        sheet
+            ->Range(CellAddress(1, kFirstTextColumn) + ":" +
+                    CellAddress(std::min(lastRow, kFirstRow - 1 + kTextStations), kLastColumn))
+            ->ClearContents();
+        LayOut(*sheet, kLayout);
+    });
 }
 
 void utsushiyoko() {

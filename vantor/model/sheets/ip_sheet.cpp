@@ -63,11 +63,10 @@ void PutPoint(CellBatch& cells, int point) {
               radius == 0 ? xl::CellValue("") : xl::CellValue(static_cast<float>(radius / kMillimetresPerMetre)));
 }
 
-// The cells of points 0 .. count - 1, checked against the sheet before anything is cleared.
-CellBatch PointCells(const xl::Worksheet& sheet, int count) {
+// The cells of points 0 .. count - 1.
+CellBatch PointCells(int count) {
     CellBatch cells;
     for (int point = 0; point < count; ++point) PutPoint(cells, point);
-    cells.Check(sheet);
     return cells;
 }
 
@@ -101,25 +100,25 @@ void yomikomiip() {
 bool WriteIpSheet() {
     Sheet sheet = DocumentSheet(kIpSheet);
     if (!sheet) return false;
-    const CellBatch cells = PointCells(*sheet, ipsuu + 2);
-    // The rows of the points the table holds; points below them were never read and stay.
-    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kLastColumn));
-    for (int row : RowsWithValuesBelow(*sheet, kLastRow, 2, 2))
-        if (IsTotalLengthRow(*sheet, row))
-            sheet->Range(CellAddress(row, 2) + ":" + CellAddress(row, 3))->ClearContents();
-    LayOut(*sheet, kLayout);
-    cells.WriteTo(*sheet);
+    PointCells(ipsuu + 2).WriteOver(*sheet, [&] {
+        // The rows of the points the table holds; points below them were never read and stay.
+        SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kLastColumn));
+        for (int row : RowsWithValuesBelow(*sheet, kLastRow, 2, 2))
+            if (IsTotalLengthRow(*sheet, row))
+                sheet->Range(CellAddress(row, 2) + ":" + CellAddress(row, 3))->ClearContents();
+        LayOut(*sheet, kLayout);
+    });
     return true;
 }
 
 bool WriteIpPoints(int count) {
     Sheet sheet = DocumentSheet(kIpSheet);
     if (!sheet) return false;
-    const CellBatch cells = PointCells(*sheet, count);
-    const int firstEmptied = kFirstRow + count;
-    if (firstEmptied <= kLastRow)
-        sheet->Range(CellAddress(firstEmptied, 1) + ":" + CellAddress(kLastRow, kLastColumn))->ClearContents();
-    cells.WriteTo(*sheet);
+    PointCells(count).WriteOver(*sheet, [&] {
+        const int firstEmptied = kFirstRow + count;
+        if (firstEmptied <= kLastRow)
+            sheet->Range(CellAddress(firstEmptied, 1) + ":" + CellAddress(kLastRow, kLastColumn))->ClearContents();
+    });
     return true;
 }
 

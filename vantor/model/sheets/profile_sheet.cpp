@@ -87,10 +87,10 @@ bool tensoutate() {
         cells.Put(row, filled == 6 ? 7 : 6, "");
         cells.PutNumberOrEmpty(row, 8, tatedata(station, tate_col::kGradient));
     }
-    cells.Check(*sheet);
-    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, 8));
-    LayOut(*sheet, kLayout);
-    cells.WriteTo(*sheet);
+    cells.WriteOver(*sheet, [&] {
+        SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, 8));
+        LayOut(*sheet, kLayout);
+    });
     return true;
 }
 

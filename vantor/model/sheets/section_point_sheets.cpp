@@ -65,12 +65,13 @@ bool WriteSectionPointSheet(std::string_view sheetName, const SectionPoints& lef
                             const SectionPointCounts& leftCount, const SectionPointCounts& rightCount) {
     const Sheet sheet = DocumentSheet(sheetName);
     if (!sheet) return false;
+    CellBatch cells;
     const auto writeSide = [&](const SectionPoints& side, int station, int column, int count) {
         for (int point = 0; point < kSectionPoints; ++point) {
             const int row = point + kFirstPointRow;
             const bool kept = point < count;
-            Put(*sheet, row, column, kept ? side(station, point, 1) : std::string());
-            Put(*sheet, row, column + 1, kept ? side(station, point, 2) : std::string());
+            cells.Put(row, column, kept ? side(station, point, 1) : std::string());
+            cells.Put(row, column + 1, kept ? side(station, point, 2) : std::string());
         }
     };
     const int stations = EditableStations();
@@ -79,6 +80,7 @@ bool WriteSectionPointSheet(std::string_view sheetName, const SectionPoints& lef
         writeSide(left, station, c, leftCount(station));
         writeSide(right, station, c + 2, rightCount(station));
     }
+    cells.WriteOver(*sheet);
     return true;
 }
 

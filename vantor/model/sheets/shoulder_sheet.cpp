@@ -88,10 +88,10 @@ void tensourokata() {
             cells.PutNumberOrEmpty(station + kFirstRow - 1, column,
                                    column == kStationColumn ? tatedata(station, tate_col::kStation)
                                                             : rokatadata(station, column));
-    cells.Check(*sheet);
-    SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kColumns));
-    LayOut(*sheet, kLayout);
-    cells.WriteTo(*sheet);
+    cells.WriteOver(*sheet, [&] {
+        SelectAndClear(*sheet, "A1:" + CellAddress(kLastRow, kColumns));
+        LayOut(*sheet, kLayout);
+    });
 }
 
 } // namespace 縦断bus

@@ -333,15 +333,7 @@ void IP入力画面::shutokujunbi1() {
 }
 
 // Emptied until the point comes; a pick that brings none puts the old point back.
-void IP入力画面::shutokujunbi2(int r) {
-    session_.Arm(*pellix2_, [this, r] {
-        PickTarget target{r, 0, {グリッド.TextMatrix(r, 0), グリッド.TextMatrix(r, 1)}};
-        editor_.SetCell(r, 0, "");
-        editor_.SetCell(r, 1, "");
-        shutokusuu = 0;
-        return target;
-    });
-}
+void IP入力画面::shutokujunbi2(int r) { session_.ArmRow(*pellix2_, グリッド, editor_, r, 0, shutokusuu); }
 
 void IP入力画面::Pellix1_OnAcadCmdWait() { session_.OnAcadCmdWait(*pellix1_); }
 

@@ -1,7 +1,7 @@
 // The 3D model as the CAD gets it, started from its settings screen: the worked example's exact
 // lines with the pieces at the stations drawn, the additional lines in their order, and the
 // runs that are refused or told about, with nothing sent.
-#include "tests/vantor/screens/model3d/model3d_fixture.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/drawings/plan/作図選択画面.h"
 #include "vantor/screens/作図画面.h"

@@ -1,11 +1,12 @@
 // The plan options screen and the single-station plot of the drawing screen, as the user
 // meets them: what the buttons send, what they refuse, and that a plot leaves the stations
 // and the end of the road as the next plan drawing needs them.
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/drawings/plan/作図選択画面.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/sections/横断勾配入力画面.h"
 
 namespace {

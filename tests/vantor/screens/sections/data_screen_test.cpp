@@ -1,12 +1,13 @@
 // The cross-section drawing data screen: what it shows, how its grid is edited, its sheet
 // columns K-P, and its place between the drawing screen and the drawings.
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/drawing_settings.h"
 #include "vantor/model/sheet_names.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/sections/横断図作図データー設定画面.h"
 #include "vantor/sections/計画ブロック修正画面.h"
 
@@ -18,6 +19,7 @@ using namespace 縦断bus;
 
 class DataScreen : public section_test::SectionTest {
 protected:
+    static 作図画面& DrawingScreen() { return forms::Get<作図画面>(); }
     static 横断図作図データー設定画面& Screen() { return forms::Get<横断図作図データー設定画面>(); }
     static void Click(int row, int column) {
         Screen().グリッド.SetRow(row);

@@ -1,10 +1,11 @@
 // What the cross-section sheet refuses before it sends anything, and the stations whose
 // section it leaves out, told in one message.
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 
 #include <cmath>
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
+#include "vantor/screens/作図画面.h"
 #include "vantor/sections/sakuzuyoko.h"
 #include "vantor/sections/section_layout.h"
 
@@ -14,7 +15,10 @@ using namespace 縦断bus;
 using section_test::FixtureCad;
 using section_test::RecordingCad;
 
-class SectionChecks : public section_test::SectionTest {};
+class SectionChecks : public section_test::SectionTest {
+protected:
+    static 作図画面& DrawingScreen() { return forms::Get<作図画面>(); }
+};
 
 TEST_F(SectionChecks, TiersMustBeAWholeNumberFromOne) {
     SetRoad({{0, 10, 10}});

@@ -4,7 +4,7 @@
 #include "tests/support/drawing_fixture.h"
 #include "platform/desktop/testing.h"
 #include "tests/cad/app/fake_host.h"
-#include "tests/vantor/pellix/starting_pellix.h"
+#include "tests/vantor/screens/starting_pellix.h"
 #include "cad/command/command_line.h"
 #include "vantor/screens/AutoCad設定画面.h"
 #include "vantor/screens/作図画面.h"

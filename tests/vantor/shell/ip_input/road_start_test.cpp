@@ -3,7 +3,7 @@
 // become the IP grid (millimetres picked, metres shown), a radius is typed, 完了 hands them
 // on and ｾﾝﾀｰ・測点作図 computes the alignment through them.
 #include "tests/vantor/screens/ip_input/ip_input_fixture.h"
-#include "tests/vantor/pellix/starting_pellix.h"
+#include "tests/vantor/screens/starting_pellix.h"
 #include "vantor/screens/AutoCad設定画面.h"
 #include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/alignment_tables.h"

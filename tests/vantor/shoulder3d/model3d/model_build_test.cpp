@@ -1,7 +1,7 @@
 // The model's tables on the curved road: every centre vertex on the alignment, every edge at its
 // width across the tangent, heights from the profile above the datum; the last station's row;
 // the chainages the placement must handle soundly; and the inputs the model refuses.
-#include "tests/vantor/screens/model3d/model3d_fixture.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "vantor/geometry/alignment/keisansokutenzahyou.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/cross_slope_tables.h"

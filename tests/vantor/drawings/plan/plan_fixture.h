@@ -2,11 +2,10 @@
 // The one-curve plan: start 0,0, an IP at 100,0 with a 50 m curve turning left through a right
 // angle (BC 50,0, EC 100,50, centre 50,50; the EC at 128.54 m, the end 100,100 at 178.54 m)
 // and stations at 0, 40, 80, 120 and 160 m with 3 m on the left and 3.5 m on the right. The
-// drawing screen holds its default sizes; a CAD end records every execute.
+// drawing settings hold their default sizes; a CAD end records every execute.
 #include "tests/support/drawing_fixture.h"
 #include "platform/dde/dde_server.h"
 #include "platform/runtime/cp932.h"
-#include "vantor/screens/作図画面.h"
 #include "vantor/geometry/alignment/ip_alignment.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -5,7 +5,6 @@
 #include "cad/drawing/drawing.h"
 #include "tests/vantor/geometry/coordinates/coordinate_fixture.h"
 #include "platform/dde/dde_server.h"
-#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/drawing_tables.h"
 
 #include <functional>
@@ -32,7 +31,7 @@ protected:
 TEST_F(CadAxis, TheEightLinesGoOutOneExecuteEach) {
     std::vector<std::string> executes;
     dde::ServerRegistration cad("AutoCAD LT.DDE", "System", [&](const std::string& c) { executes.push_back(c); });
-    forms::Get<作図画面>();
+    OpenChannel();
     座標変換& screen = Screen();
     TypeTurned(1, 100, 50, 30, 1000, 2000);
     TypeTurned(2, 180, 90, 30, 1000, 2000);
@@ -56,7 +55,7 @@ TEST_F(CadAxis, NothingToMoveBySendsNothing) {
     cad::Drawing drawing;
     cad::command::CommandLine commandLine{drawing};
     cad::command::DdeEndpoint server{commandLine, "AutoCAD LT.DDE", "System"};
-    forms::Get<作図画面>();
+    OpenChannel();
     座標変換& screen = Screen();
     const struct {
         const char* name;
@@ -89,7 +88,7 @@ TEST_F(CadAxis, TheMovedDrawingLiesWhereThePointsConvert) {
     cad::Drawing drawing;
     cad::command::CommandLine commandLine{drawing};
     cad::command::DdeEndpoint server{commandLine, "AutoCAD LT.DDE", "System"};
-    forms::Get<作図画面>();
+    OpenChannel();
     座標変換& screen = Screen();
     FitNoisySurvey();
 

@@ -23,7 +23,7 @@ class ShoulderDrawing : public shoulder_test::ShoulderTest {
 protected:
     void SetUp() override {
         ShoulderTest::SetUp();
-        forms::Get<作図画面>(); // holds the command channel
+        OpenChannel();
         forms::script::Reset();
     }
     static 路肩作図設定画面& Screen() { return forms::Get<路肩作図設定画面>(); }
@@ -152,7 +152,7 @@ TEST_F(ShoulderDrawing, NothingCheckedOrRefusedSendsNothing) {
 class ShoulderInTheCad : public ShoulderDrawing, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/screens/shoulder", name);
+        return test_support::OutputPath("tests/vantor/shoulder3d/shoulder", name);
     }
 };
 

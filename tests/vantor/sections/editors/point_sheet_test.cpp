@@ -1,5 +1,5 @@
 // 転送 and 読込 of the section point sheets, checked with xlrd.
-#include "tests/vantor/screens/section_editors/editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
@@ -18,9 +18,8 @@ using editors_test::EditorTest;
 std::map<std::string, std::string> SavedPoints(std::string_view sheet) {
     const std::string file = ::testing::TempDir() + "section_points_" + std::to_string(getpid()) + ".xls";
     xlbook->SaveAs(file);
-    const std::string out =
-        test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/screens/section_editors/xlrd_points.py '" + file +
-                                "' '" + std::string(sheet) + "'");
+    const std::string out = test_support::RunPython(
+        VANTOR_SOURCE_DIR "/tests/vantor/sections/editors/xlrd_points.py '" + file + "' '" + std::string(sheet) + "'");
     std::remove(file.c_str());
     std::map<std::string, std::string> cells;
     std::istringstream lines(out);

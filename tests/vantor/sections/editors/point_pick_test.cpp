@@ -1,5 +1,5 @@
 // Picking points in the CAD through the screen's control, driven by the control's ticks.
-#include "tests/vantor/screens/section_editors/editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 
 #include "platform/runtime/doevents.h"
 #include "vantor/model/bus/section_tables.h"
@@ -117,7 +117,7 @@ TEST_F(EditorTest, AStationChangeDuringAPickStoresIntoTheStationArmed) {
     SetRoad({{0, 10, 10}, {20, 10, 10}});
     genkyoumigi(2, 0, 1) = "8";
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     現況横断図& screen = Ground();
     ScriptedControl& c = Attach(screen);
     screen.左右(1).SetValue(true);

@@ -3,7 +3,7 @@
 // is read back and audited by ezdxf, and an axonometric picture is left for people.
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
-#include "tests/vantor/screens/model3d/model3d_fixture.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/shoulder3d/model3d/sakuzu3d.h"
 
@@ -17,7 +17,7 @@ using namespace 縦断bus;
 class ModelInTheCad : public model3d_test::Model3dTest, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/screens/model3d", name);
+        return test_support::OutputPath("tests/vantor/shoulder3d/model3d", name);
     }
 };
 
@@ -46,7 +46,7 @@ void RenderAxonometric(const std::vector<cad::Line>& lines, const std::string& p
 }
 
 TEST_F(ModelInTheCad, CurvedRoadAsThreeDimensionalLines) {
-    forms::Get<作図画面>();
+    OpenChannel();
     ASSERT_TRUE(DrawModel3d({5, 500}, {.stationWidths = true, .heights = true}));
     ExpectIdleAndClean();
 

@@ -1,5 +1,5 @@
 // What a station change draws in the CAD for each editor.
-#include "tests/vantor/screens/section_editors/editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 
@@ -13,7 +13,7 @@ TEST_F(EditorTest, ExistingGroundStationIsInsertedAtTheOriginAndExploded) {
     SetRoad({{0, 10, 10}, {20, 10, 10}});
     yokosakuzudata(2, 1) = "GEN2";
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     Ground().移動ボタン_Click(1);
     // clang-format off
     const std::vector<std::string> expected = {
@@ -41,7 +41,7 @@ TEST_F(EditorTest, ExistingGroundStationIsInsertedAtTheOriginAndExploded) {
 TEST_F(EditorTest, CutFillStationChangeSendsThePlannedSection) {
     SetRoad({{0, 10, 10}, {20, 10, 11.234f, 3, 2, 3.5f, 2.3f}});
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     CutFill().Open();
     CutFill().移動ボタン_Click(1);
     const auto& e = cad.executes;

@@ -1,5 +1,5 @@
 #pragma once
-// A road of a few stations for the cross-section drawings, the drawing screen loaded with its
+// A road of a few stations for the cross-section drawings, the drawing settings at their
 // defaults (cells 45 m by 15 m half size, planned window 10 m, sheet 56, 3 tiers), and the CAD
 // at the other end of the channel: either one that records every execute, or the CAD's
 // command line with small fixture blocks.
@@ -7,7 +7,6 @@
 #include "tests/support/drawing_fixture.h"
 #include "cad/drawing/extents.h"
 #include "platform/dde/dde_server.h"
-#include "vantor/screens/作図画面.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
 
@@ -56,8 +55,6 @@ protected:
             for (int c = 0; c <= 6; ++c) yokosakuzudata(k, c) = texts[c];
         }
     }
-    // The drawing screen loaded (it opens the channel) while the CAD is running.
-    static 作図画面& DrawingScreen() { return forms::Get<作図画面>(); }
 };
 
 } // namespace section_test

@@ -6,7 +6,7 @@
 // from the IPs with textbook relations.
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
-#include "tests/vantor/screens/model3d/model3d_fixture.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/sakuzuheimen.h"
 #include "vantor/drawings/plan/station_direction.h"
@@ -114,11 +114,11 @@ protected:
         ExpectIdleAndClean();
         std::string list;
         for (double w : widths) list += std::string(list.empty() ? "" : ",") + std::to_string(w);
-        const std::string dxf = test_support::OutputPath("tests/vantor/screens/plan", name + ".dxf");
+        const std::string dxf = test_support::OutputPath("tests/vantor/shoulder3d/model3d", name + ".dxf");
         std::ofstream(dxf + ".json") << R"({"widths": [)" << list << R"(], "roads": [)" << roads << "]}";
         cad::dxf::WriteDxf(drawing, dxf);
         const std::string report = test_support::RunPython(
-            VANTOR_SOURCE_DIR "/tests/vantor/screens/plan/check_angle_offsets.py " + dxf + " " + dxf + ".json");
+            VANTOR_SOURCE_DIR "/tests/vantor/shoulder3d/model3d/check_angle_offsets.py " + dxf + " " + dxf + ".json");
         EXPECT_EQ(report.substr(report.find(':') + 2), "ok\n") << report;
         EXPECT_EQ(report.substr(report.find(',') + 2, report.find(':') - report.find(',') - 2),
                   std::to_string(4 * widths.size()) + " corners")
@@ -160,7 +160,7 @@ TEST_F(AnglePoint, ShoulderLinesTurnAtTheCornerOfBothLegs) {
 }
 
 TEST_F(AnglePoint, ModelEdgesTurnAtTheCornerOfBothLegs) {
-    forms::Get<作図画面>();
+    OpenChannel();
     CheckDrawing(
         "angle_point_model", {0, 3000, -3500},
         [] {

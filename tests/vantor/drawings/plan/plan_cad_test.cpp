@@ -5,7 +5,7 @@
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
 #include "cad/view/png_renderer.h"
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/sakuzuheimen.h"
 #include "vantor/drawings/plan/station_plot.h"
@@ -19,7 +19,7 @@ using namespace 縦断bus;
 class PlanInTheCad : public plan_test::PlanTest, protected test_support::CadEnd {
 protected:
     static std::string OutputPath(const std::string& name) {
-        return test_support::OutputPath("tests/vantor/screens/plan", name);
+        return test_support::OutputPath("tests/vantor/drawings/plan", name);
     }
 };
 
@@ -29,7 +29,7 @@ void ExpectPoint(const cad::Point& p, double x, double y, double tolerance = 0.0
 }
 
 TEST_F(PlanInTheCad, OneCurvePlan) {
-    forms::Get<作図画面>();
+    OpenChannel();
     ASSERT_TRUE(cad_channel::RunDrawing([] { DrawPlan({500, 2, 20, 0.2}, {true, true, true}); }));
     ExpectIdleAndClean();
 
@@ -103,7 +103,7 @@ for t in msp.query('TEXT'):
 TEST_F(PlanInTheCad, AnglePointHasNoArc) {
     SetPolygon({{0, 0, 0}, {100, 0, 0}, {200, 100, 50}, {200, 200, 0}});
     SetStations({0, 100, 200});
-    forms::Get<作図画面>();
+    OpenChannel();
     ASSERT_TRUE(cad_channel::RunDrawing([] { DrawPlan({500, 2, 20, 0.2}, {true, false, false}); }));
     ExpectIdleAndClean();
     // Turning left by 45° at (200, 100): tangent 50 tan 22.5°, BC and EC that far along the
@@ -119,7 +119,7 @@ TEST_F(PlanInTheCad, AnglePointHasNoArc) {
 }
 
 TEST_F(PlanInTheCad, StationPlotAfterThePlan) {
-    forms::Get<作図画面>();
+    OpenChannel();
     ASSERT_TRUE(cad_channel::RunDrawing([] { DrawPlan({500, 2, 20, 0.2}, {false, false, false}); }));
     ASSERT_TRUE(cad_channel::RunDrawing([] { PlotStation(100); })); // 50 m into the curve: 1 rad
     ExpectIdleAndClean();

@@ -1,6 +1,6 @@
 // The direction of a station and its normals: the eight quadrant states, the direction from the
 // alignment element at a chainage, and the label text.
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "vantor/drawings/plan/station_direction.h"
 #include "vantor/drawings/plan/station_label.h"
 #include "vantor/model/bus/alignment_tables.h"

@@ -1,6 +1,6 @@
 // The planned-block correction screen: its sends for one station (hand-worked), the station
 // it stands on, registering the drawn shape as a block in the CAD, and 変更.
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "tests/support/output_path.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/section_tables.h"
@@ -22,7 +22,7 @@ class BlockCorrection : public section_test::SectionTest {
 protected:
     static 計画ブロック修正画面& Screen() { return forms::Get<計画ブロック修正画面>(); }
     static void OpenScreen() {
-        DrawingScreen();
+        OpenChannel();
         Screen().Open();
     }
 };
@@ -167,8 +167,7 @@ TEST_F(BlockCorrection, AutoCreateTakesTheUsersEditsAnywhereInTheWindowAndLeaves
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(cad.commandLine.IsIdle());
     EXPECT_EQ(cad.commandLine.RejectionCount(), 1u); // the "Y" for a block that was new
-    const std::string report =
-        cad.ReadBackDxf(test_support::OutputPath("tests/vantor/screens/sections", "auto_create.dxf"), R"(
+    const std::string report = cad.ReadBackDxf(test_support::OutputPath("tests/vantor/sections", "auto_create.dxf"), R"(
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 block = doc.blocks.get('KEI9')

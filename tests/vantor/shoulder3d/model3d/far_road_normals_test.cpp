@@ -2,7 +2,7 @@
 // edge of the plan, every shoulder offset point and every 3D edge lies at its width on the true
 // normal of the road, worked out here from the IPs with textbook relations (the tangent of a
 // straight, the radius through the point on a curve).
-#include "tests/vantor/screens/model3d/model3d_fixture.h"
+#include "tests/vantor/shoulder3d/model3d/model3d_fixture.h"
 #include "vantor/drawings/plan/station_label.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/drawing_tables.h"

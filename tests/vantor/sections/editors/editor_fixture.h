@@ -1,6 +1,6 @@
 #pragma once
 // The section editors on a road of a few stations, with a scripted CAD control.
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/sections/editors/section_point_tables.h"
 #include "vantor/sections/editors/切盛ライン設定画面.h"

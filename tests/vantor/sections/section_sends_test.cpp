@@ -3,7 +3,7 @@
 // tiers, so G = 56 / 3 m), h = 0, blocks KEI1 / GEN1 drawn at 3 m and 2 %, the station right
 // 3.5 m at 2.5 %, left 3 m at 2 %.
 #include "platform/runtime/cp932.h"
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/sections/sakuzuyoko.h"
 
@@ -17,7 +17,7 @@ class SectionSends : public section_test::SectionTest {};
 TEST_F(SectionSends, OneStationLineByLine) {
     SetRoad({{0, 10, 10}});
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(sectionSettings));
     // Cell centre (45000, G x 0.5 x 1000 = 9333.333 as a single); the label line
     // T = 9333.3330078125 + G x 400 in double.
@@ -57,7 +57,7 @@ TEST_F(SectionSends, HeightsAreaAndPlannedPointInTheirPrecision) {
     kiridomenseki(1) = 12.5f;
     moridomenseki(1) = 0.75f;
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(sectionSettings));
     const auto& e = cad.executes;
     EXPECT_EQ(e[1], "KEI1 -100000,1250 1 1 0\r");

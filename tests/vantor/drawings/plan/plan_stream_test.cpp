@@ -1,6 +1,6 @@
 // The plan drawing as the CAD gets it: the exact lines for the one-curve plan, the parts alone,
 // the sizes it refuses, and the end of the road, the edges and the IP count handled soundly.
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/sakuzuheimen.h"
 #include "vantor/model/bus/alignment_tables.h"
@@ -21,7 +21,7 @@ class PlanStream : public plan_test::PlanTest {
 protected:
     std::vector<std::string> Draw(const PlanOptions& options, const PlanSettings& settings = kDefaults) {
         cad_.executes.clear();
-        forms::Get<作図画面>();
+        OpenChannel();
         forms::script::Reset();
         EXPECT_TRUE(cad_channel::RunDrawing([&] { drew_ = DrawPlan(settings, options); }));
         return Lines(cad_);

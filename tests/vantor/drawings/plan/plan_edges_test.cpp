@@ -6,7 +6,7 @@
 // out there.
 #include "tests/support/cad_end.h"
 #include "tests/support/output_path.h"
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "vantor/channel/cad_channel.h"
 #include "vantor/drawings/plan/sakuzuheimen.h"
 #include "vantor/geometry/alignment/tsuikasokuten.h"
@@ -75,12 +75,12 @@ TEST_F(PlanEdges, EdgesFollowCurvesBesideTheirStations) {
         }
     ExpectIdleAndClean();
 
-    const std::string dxf = test_support::OutputPath("tests/vantor/screens/plan", "edges_beside_curves.dxf");
+    const std::string dxf = test_support::OutputPath("tests/vantor/drawings/plan", "edges_beside_curves.dxf");
     const std::string json = dxf + ".json";
     std::ofstream(json) << R"({"left": 3000, "right": 3500, "roads": [)" << roads << "]}";
     cad::dxf::WriteDxf(drawing, dxf);
-    const std::string report =
-        test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/screens/plan/check_plan_edges.py " + dxf + " " + json);
+    const std::string report = test_support::RunPython(
+        VANTOR_SOURCE_DIR "/tests/vantor/drawings/plan/check_plan_edges.py " + dxf + " " + json);
     EXPECT_EQ(report.substr(report.find(':') + 2), "ok\n") << report;
     EXPECT_GT(std::stoi(report), 8 * 2 * 3); // both edges of at least three intervals per road
 }

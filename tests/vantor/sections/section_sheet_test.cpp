@@ -3,7 +3,7 @@
 // work origin, and the sheet is written as a picture and as DXF that ezdxf audits.
 #include "cad/dxf/dxf_writer.h"
 #include "cad/view/png_renderer.h"
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "tests/support/run_python.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/sections/sakuzuyoko.h"
@@ -44,7 +44,7 @@ protected:
 TEST_F(SectionSheet, SevenStationsInThreeColumnsAtTheirWidthsAndSlopes) {
     SevenStations();
     FixtureCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(sectionSettings));
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(cad.commandLine.RejectionCount(), 0u)
@@ -97,7 +97,7 @@ TEST_F(SectionSheet, AnUnknownBlockCostsOnlyItsStation) {
     SetRoad({{0, 10, 10}, {20, 10, 10}, {40, 10, 10}});
     yokosakuzudata(2, 2) = "NOPE";
     FixtureCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(sectionSettings));
     EXPECT_TRUE(cad.commandLine.IsIdle());
     // The CAD refuses the name, then as unknown commands the rest of that answer line and the

@@ -2,7 +2,7 @@
 // width beyond the stretch window, a station wider than the move window, existing-ground points
 // outside it. D.H is the difference of the two heights as the sheet shows them. The block
 // correction's list goes to the clicked row.
-#include "tests/vantor/screens/sections/section_fixture.h"
+#include "tests/vantor/sections/section_fixture.h"
 #include "vantor/channel/label_text.h"
 #include "vantor/model/bus/drawing_tables.h"
 #include "vantor/model/bus/section_tables.h"

@@ -1,5 +1,5 @@
 // Typing points into the editors' grid, the preview and the station shown.
-#include "tests/vantor/screens/section_editors/editor_fixture.h"
+#include "tests/vantor/sections/editors/editor_fixture.h"
 #include "tests/support/typed_numbers.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
@@ -138,7 +138,7 @@ TEST_F(EditorTest, ShownAgainTheScreenStandsOnTheSharedStation) {
     SetRoad({{0, 10, 10}, {20, 10, 10}, {40, 10, 10}});
     genkyouhidari(3, 0, 1) = "7";
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     Ground().Open();
     Ground().切盛ボタン_Click();
     EXPECT_FALSE(Ground().Visible());
@@ -157,7 +157,7 @@ TEST_F(EditorTest, ShownAgainTheScreenStandsOnTheSharedStation) {
 TEST_F(EditorTest, SteppingStaysWithinTheStationsAndTellsWhenTheRoadHasMoreThanTheTablesHold) {
     SetRoad({{0, 10, 10}, {20, 10, 10}});
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     Ground().移動ボタン_Click(0);
     EXPECT_EQ(danmenbangou, 1);
     Ground().移動ボタン_Click(1);

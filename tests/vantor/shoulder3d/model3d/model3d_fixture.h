@@ -5,7 +5,7 @@
 // curve turns it to −1.25 % down to 11 m at 160 m. Widths 3 m left, 3.5 m right growing by
 // 1 m over the road; slopes 2 % left, right 2 % at 0 m and −1 % at 80 m (so −4 % at 160 m
 // on the extension). Everything the model needs is computed as the program computes it.
-#include "tests/vantor/screens/plan/plan_fixture.h"
+#include "tests/vantor/drawings/plan/plan_fixture.h"
 #include "vantor/geometry/profile/keisantate.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/station_tables.h"
