@@ -35,7 +35,7 @@ TEST_F(SheetLimits, SectionsTheWindowsCannotHoldAreNamed) {
             genkyoumigi(5, p, c + 1) = points[1][p][c];
         }
     FixtureCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(kSectionStart));
     ASSERT_EQ(Messages().size(), 1u);
     const std::string told = Messages()[0];
@@ -81,7 +81,7 @@ TEST_F(SheetLimits, HeightDifferenceIsTheDecimalRoundingOfTheLabels) {
     // On the sheet.
     SetRoad({{0, 100.583f, 101.098f}});
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     ASSERT_TRUE(sakuzuyoko(kSectionStart));
     EXPECT_NE(std::find(cad.executes.begin(), cad.executes.end(), "D.H =0.52\r"), cad.executes.end());
 }
@@ -90,7 +90,7 @@ TEST_F(SheetLimits, HeightDifferenceIsTheDecimalRoundingOfTheLabels) {
 TEST_F(SheetLimits, BlockCorrectionListGoesToTheClickedRow) {
     SetRoad({{0, 10, 10}, {1234.5677f, 10, 10}, {12345.6777f, 10, 10}});
     RecordingCad cad;
-    DrawingScreen();
+    OpenChannel();
     auto& screen = forms::Get<計画ブロック修正画面>();
     screen.Open();
     for (int row : {2, 3, 1}) {
