@@ -37,5 +37,5 @@ private:
     std::vector<std::pair<std::string, std::string>> curves_;
     // Another document is held: the listing (and what 転送 writes) is its curves.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.show = [this] { TakeDocument(); }}};
 };

@@ -39,5 +39,5 @@ private:
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // last press and release points
     // Another document is held: a graph on the screen is drawn again from it, or put away when it has nothing to draw.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.show = [this] { TakeDocument(); }}};
 };

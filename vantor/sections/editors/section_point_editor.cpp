@@ -104,8 +104,9 @@ void SectionPointEditor::Open() {
 void SectionPointEditor::ShowStation() {
     shown_ = danmenbangou;
     Text1.SetVisible(false);
-    測点.SetText(shown_ >= 1 && shown_ <= EditableStations() ? rt::CStr(tatedata(shown_, tate_col::kStation))
-                                                             : std::string());
+    const bool station = shown_ >= 1 && shown_ <= EditableStations();
+    shownStation_ = station ? tatedata(shown_, tate_col::kStation) : kEmpty;
+    測点.SetText(station ? rt::CStr(shownStation_) : std::string());
     ShowPoints();
     DrawPreview();
 }
@@ -191,6 +192,12 @@ void SectionPointEditor::TakeDocument() {
     session_.Drop();
     danmensuu = sokutensuu + 1;
     danmenbangou = 1;
+    ShowStation();
+}
+
+void SectionPointEditor::FollowShownStation() {
+    danmensuu = sokutensuu + 1;
+    danmenbangou = document_notice::RowNowHolding(shownStation_, shown_, EditableStations()).row;
     ShowStation();
 }
 
