@@ -255,9 +255,11 @@ TEST_F(DocumentChangeTest, InputNotInTheDocumentIsAskedAboutAndTheScreenThenShow
 TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     Open(a_);
     作図画面& drawing = forms::Get<作図画面>();
+    // The block correction before the cross slopes: it shows the slopes the tables hold, whatever
+    // screen is loaded after it.
+    forms::Get<計画ブロック修正画面>().Open();
     forms::Get<横断勾配入力画面>().Show();
     forms::Get<横断図作図データー設定画面>().Show();
-    forms::Get<計画ブロック修正画面>().Open();
     forms::Get<路肩作図設定画面>().Show();
     keisangurafu();
     forms::Get<目盛設定画面>().Show();
@@ -291,7 +293,8 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     // The screens that show a station's data show what they show when opened afresh.
     const auto dataScreen = ShownAndAfresh<横断図作図データー設定画面>(
         [](auto& screen) { return Cells(screen.グリッド); }, [](auto& screen) { screen.Show(); });
-    EXPECT_EQ(dataScreen.first.size(), std::size_t(7 * (sokutensuu + 1)));
+    ASSERT_EQ(dataScreen.first.size(), std::size_t(7 * (sokutensuu + 1)));
+    EXPECT_EQ(dataScreen.first[7 * 2], "70"); // the second road's second station
     EXPECT_EQ(dataScreen.first, dataScreen.second);
     const auto blockScreen = ShownAndAfresh<計画ブロック修正画面>(
         [](auto& screen) {
