@@ -196,7 +196,6 @@ void SectionPointEditor::TakeDocument() {
 }
 
 void SectionPointEditor::FollowShownStation() {
-    danmensuu = sokutensuu + 1;
     danmenbangou = document_notice::RowNowHolding(shownStation_, shown_, EditableStations()).row;
     ShowStation();
 }
