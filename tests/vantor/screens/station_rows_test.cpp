@@ -7,10 +7,12 @@
 #include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
 #include "vantor/model/bus/alignment_tables.h"
+#include "vantor/model/bus/earthwork_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
 #include "vantor/model/bus/station_tables.h"
 #include "vantor/model/drawing_settings.h"
+#include "vantor/sections/earthwork/土坪画面.h"
 #include "vantor/sections/editors/切盛ライン設定画面.h"
 #include "vantor/sections/editors/現況横断図.h"
 #include "vantor/sections/station_list_rebuild.h"
@@ -87,6 +89,7 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         tatedata.Fill(kEmpty);
         yokosakuzudata.Fill("");
         rokatadata.Fill(0);
+        kiridomenseki.Fill(0);
         for (SectionPoints* side : {&genkyouhidari, &kirimorihidari}) side->Fill("");
         if (c.curved) {
             // Start, one IP with a 50 m curve turning through a right angle, end.
@@ -105,6 +108,12 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         }
         hyoujitate();
         const std::string followed = rt::CStr(c.followed);
+        auto& earthwork = forms::Get<土坪画面>();
+        earthwork.Show();
+        danmenbangou = RowOf(c.followed) - 1;
+        earthwork.移動ボタン_Click(1);
+        ASSERT_EQ(earthwork.測点.Text(), followed);
+        earthwork.土坪text(0).SetText("5.5");
         auto& ground = forms::Get<現況横断図>();
         auto& cutFill = forms::Get<切盛ライン設定画面>();
         danmenbangou = RowOf(c.followed);
@@ -154,6 +163,11 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         EXPECT_EQ(block.ブロック名(1).Text(), "TYPED");
 
         EXPECT_EQ(slopes.グリッド.Rows(), sokutensuu + 1);
+
+        // The earthwork boxes: the area typed for the station goes to it when the screen moves on.
+        EXPECT_EQ(earthwork.測点.Text(), followed);
+        earthwork.移動ボタン_Click(1);
+        EXPECT_EQ(kiridomenseki(row), 5.5f);
     }
 }
 

@@ -273,6 +273,9 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     EXPECT_EQ(drawing.DL.Text(), "40");
     const std::string earlierEquation = forms::Get<方程式画面>().方程式(0).Caption();
     ASSERT_FALSE(earlierEquation.empty());
+    // A block name of the first road, shown on the drawing data screen.
+    yokosakuzudata(2, 1) = "ROAD_A";
+    forms::Get<横断図作図データー設定画面>().FillGrid();
 
     forms::script::Reset();
     xlbook->SetSaved(true);
@@ -295,6 +298,7 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
         [](auto& screen) { return Cells(screen.グリッド); }, [](auto& screen) { screen.Show(); });
     ASSERT_EQ(dataScreen.first.size(), std::size_t(7 * (sokutensuu + 1)));
     EXPECT_EQ(dataScreen.first[7 * 2], "70"); // the second road's second station
+    EXPECT_NE(dataScreen.first[7 * 2 + 1], "ROAD_A");
     EXPECT_EQ(dataScreen.first, dataScreen.second);
     const auto blockScreen = ShownAndAfresh<計画ブロック修正画面>(
         [](auto& screen) {
