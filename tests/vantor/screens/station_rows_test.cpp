@@ -2,6 +2,7 @@
 // the station list): each shows the rows as they now stand, and what is typed where a screen
 // shows a station goes to that station's row.
 #include "tests/support/drawing_fixture.h"
+#include "tests/vantor/pellix/scripted_pellix.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/rows/gyousakujo.h"
@@ -22,6 +23,7 @@
 #include "vantor/shoulder3d/shoulder/路肩作図設定画面.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -119,6 +121,13 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         danmenbangou = RowOf(c.followed);
         ground.Open();
         cutFill.Open();
+        // A pick armed on the ground screen for the station, its point given after the change.
+        auto control = std::make_unique<pellix_test::ScriptedPellix>();
+        pellix_test::ScriptedPellix& cad = *control;
+        ground.UsePellix(std::move(control));
+        cad.picks = {std::pair{-4200.0, 300.0}};
+        ground.左右(0).SetValue(true);
+        ground.受信ボタン_Click();
         auto& shoulder = forms::Get<路肩作図設定画面>();
         shoulder.Show();
         auto& data = forms::Get<横断図作図データー設定画面>();
@@ -168,6 +177,11 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         EXPECT_EQ(earthwork.測点.Text(), followed);
         earthwork.移動ボタン_Click(1);
         EXPECT_EQ(kiridomenseki(row), 5.5f);
+
+        // The pick armed for the station: its point goes to the station's row.
+        cad.Ticks(2);
+        EXPECT_EQ(genkyouhidari(row, 0, 1), "4.2");
+        EXPECT_EQ(genkyouhidari(row, 0, 2), "0.3");
     }
 }
 

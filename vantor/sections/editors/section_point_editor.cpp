@@ -196,6 +196,15 @@ void SectionPointEditor::TakeDocument() {
 }
 
 void SectionPointEditor::FollowShownStation() {
+    // A pick armed or running goes on into its station at the row that station now has; when
+    // the station is gone, the pick goes nowhere.
+    if (session_.Armed()) {
+        const document_notice::RowNow pick =
+            document_notice::RowNowHolding(pickChainage_, pickRow_, EditableStations());
+        if (!pick.sameStation) session_.Drop();
+        else if (pick.row != pickRow_) session_.RowsMoved(std::min(pick.row, pickRow_), pick.row - pickRow_);
+        pickRow_ = pick.row;
+    }
     danmenbangou = document_notice::RowNowHolding(shownStation_, shown_, EditableStations()).row;
     ShowStation();
 }
@@ -220,6 +229,8 @@ void SectionPointEditor::受信ボタン_Click() {
     const int station = shown_, side = 左右(0).Value() ? kLeftSide : kRightSide;
     const bool armed = session_.Arm(*pellix_, [this, station, side] {
         shutokusuu_ = 0;
+        pickRow_ = station;
+        pickChainage_ = shownStation_;
         return PickTarget{station, side, {}};
     });
     if (armed) Show();

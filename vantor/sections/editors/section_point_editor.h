@@ -81,7 +81,7 @@ private:
     // the new document is shown.
     void TakeDocument();
     // The station rows changed: the screen shows the station it showed at the row it now has,
-    // or the row now in its place when that station is gone.
+    // or the row now in its place when that station is gone; an armed pick follows its station.
     void FollowShownStation();
     // A pick the CAD still runs: its points are in no table until it ends.
     縦断bus::document_notice::Input RunningPick() const;
@@ -95,6 +95,8 @@ private:
     float editRow_ = 0, editColumn_ = 0;
     int shown_ = 0;          // the station row the grid shows
     float shownStation_ = 0; // the station it showed there
+    int pickRow_ = 0;        // the station row the pick armed last goes to
+    float pickChainage_ = 0; // the station on that row
     int shutokusuu_ = 0;     // points of the last pick
 
     // The points not transferred are the tables' (UntransferredSectionPoints): they outlast the
