@@ -263,6 +263,8 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     forms::Get<路肩作図設定画面>().Show();
     keisangurafu();
     forms::Get<目盛設定画面>().Show();
+    forms::Get<目盛設定画面>().x表示(1).SetValue(true); // the vertical grid lines hidden
+    forms::Get<目盛設定画面>().x表示_Click(1);
     hyoujihouteishiki();
     土坪画面& earthwork = forms::Get<土坪画面>();
     earthwork.Show();
