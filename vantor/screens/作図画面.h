@@ -145,5 +145,5 @@ private:
     std::vector<std::unique_ptr<forms::Label>> captions_;
     // Another document is held: the default datum from its planned heights.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.show = [this] { TakeDocument(); }}};
 };

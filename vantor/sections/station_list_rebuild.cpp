@@ -2,10 +2,9 @@
 
 #include "platform/forms/msgbox.h"
 #include "vantor/geometry/alignment/plan_alignment.h"
+#include "vantor/model/document_notice.h"
 #include "vantor/model/sheets/cross_slope_sheet.h"
 #include "vantor/sections/editors/section_point_carry.h"
-#include "vantor/sections/editors/切盛ライン設定画面.h"
-#include "vantor/sections/editors/現況横断図.h"
 #include "vantor/sections/keisanyokokoubai.h"
 
 #include <string>
@@ -23,10 +22,9 @@ StationListRebuild RebuildStationList(const StationListSettings& settings) {
     if (const std::string lostPoints = SectionPointCarry::LossNotice(points.GiveBackToCurrentList());
         !lostPoints.empty())
         loss += (loss.empty() ? "" : "\n") + lostPoints;
-    // An open editor shows its row's points as the tables now hold them, so that an edit there
-    // does not write the points of the station that was on the row.
-    if (forms::IsLoaded<現況横断図>()) forms::Get<現況横断図>().ShowStationAgain();
-    if (forms::IsLoaded<切盛ライン設定画面>()) forms::Get<切盛ライン設定画面>().ShowStationAgain();
+    // Every open screen shows the rows as the tables now hold them, so that an edit there does
+    // not write the values of the station that was on the row.
+    document_notice::ShowStationRows();
     if (!loss.empty()) forms::MsgBox(loss, forms::vbInformation);
     PlaceAllStations();
     utsushiyoko();

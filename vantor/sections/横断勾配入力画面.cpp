@@ -99,8 +99,16 @@ void 横断勾配入力画面::Form_Load() {
         グリッド.SetColWidth(column, width);
     グリッド.SetRowHeight(-1, 500);
     for (int c = 0; c < 10; ++c) グリッド.SetTextMatrix(0, c, kHeaders[c]);
+    // Opened, the screen computes the slopes from the stations and planned heights as they are.
     utsushiyoko();
     keisanyokokoubai();
+    ShowRows();
+}
+
+void 横断勾配入力画面::ShowRows() {
+    Text1.SetVisible(false);
+    窓.SetVisible(false);
+    FillCrossSlopeGrid(グリッド);
     Toolbar1.Buttons("作図").SetEnabled(koubaisetteiflg == 0);
 }
 
@@ -188,13 +196,4 @@ void 横断勾配入力画面::幅員ボタン_Click(int index) {
         keisanyokokoubai();
     }
     窓.SetVisible(false);
-}
-
-void 横断勾配入力画面::TakeDocument() {
-    Text1.SetVisible(false);
-    窓.SetVisible(false);
-    グリッド.SetRows(sokutensuu + 1);
-    utsushiyoko();
-    keisanyokokoubai();
-    Toolbar1.Buttons("作図").SetEnabled(koubaisetteiflg == 0);
 }

@@ -36,7 +36,8 @@ private:
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
     std::vector<std::unique_ptr<forms::Label>> captions_;
-    // Another document is held: the grid shows its stations and slopes.
-    void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    // The grid shows the stations and slopes as the tables hold them now; an open editor and
+    // the width boxes close. Another document or other station rows change nothing in the tables.
+    void ShowRows();
+    縦断bus::document_notice::Listener notice_{{.show = [this] { ShowRows(); }, .showRows = [this] { ShowRows(); }}};
 };

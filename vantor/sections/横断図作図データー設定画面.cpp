@@ -71,15 +71,11 @@ void 横断図作図データー設定画面::FillGrid() {
     for (int c = 0; c <= 2; ++c) グリッド.SetColWidth(c, 1650);
     グリッド.SetRowHeight(-1, 500);
     for (int c = 0; c < kColumns; ++c) グリッド.SetTextMatrix(0, c, kHeaders[c]);
-    // The table keeps the station's number text, 99999 for a station not yet typed, as the
-    // drawing screen's 実行 writes it; only the grid shows that station empty, as the profile
-    // grid does, and marks a curve's BC and EC stations as it does.
+    // The stations as the profile grid shows them: a station not yet typed empty, a curve's BC
+    // and EC stations marked.
     const CurvePointMarks marks = CurvePointMarks::OfAlignment();
-    for (int i = 1; i <= n; ++i) {
-        const float station = tatedata(i, tate_col::kStation);
-        yokosakuzudata(i, sakuzu_col::kStationText) = rt::CStr(station);
-        グリッド.SetTextMatrix(i, 0, marks.Mark(GridCellText(station)));
-    }
+    for (int i = 1; i <= n; ++i)
+        グリッド.SetTextMatrix(i, 0, marks.Mark(GridCellText(tatedata(i, tate_col::kStation))));
     FillTexts();
 }
 
@@ -157,7 +153,8 @@ void 横断図作図データー設定画面::Text1_LostFocus() {
         }
         text = read.text;
     }
+    if (yokosakuzudata(row, column) == text) return;
     yokosakuzudata(row, column) = text;
+    // Save writes the names, widths and slopes into 横断ｼｰﾄ: another document asks first.
+    MarkDocumentChanged();
 }
-
-void 横断図作図データー設定画面::TakeDocument() { FillGrid(); }

@@ -134,8 +134,23 @@ void 計画ブロック修正画面::TakeDocument() {
     FillStations();
 }
 
+void 計画ブロック修正画面::FollowShownStation() {
+    if (shown_ < 1) return FillStations();
+    const document_notice::RowNow now = document_notice::RowNowHolding(shownStation_, shown_, Stations());
+    forms::TextBox* const typed[] = {&新ブロック名, &ブロック名(1), &幅員(1), &幅員(3), &勾配(1), &勾配(3)};
+    std::vector<std::string> texts;
+    for (const forms::TextBox* box : typed) texts.push_back(box->Text());
+    const bool drawn = drawn_ && now.sameStation;
+    danmenbangou = now.row;
+    FillStations();
+    drawn_ = drawn;
+    if (!now.sameStation) return;
+    for (std::size_t k = 0; k < texts.size(); ++k) typed[k]->SetText(texts[k]);
+}
+
 void 計画ブロック修正画面::ShowStation() {
     shown_ = danmenbangou;
+    shownStation_ = shown_ >= 1 ? tatedata(shown_, tate_col::kStation) : kEmpty;
     ShowFields();
 }
 

@@ -54,6 +54,9 @@ private:
     縦断bus::document_notice::Input UndecidedInput() const;
     // Another document is held: its station 1 shown, nothing drawn.
     void TakeDocument();
+    // The station rows changed: the list shows them as they stand, and the screen the station
+    // it showed at the row it now has, with the corrections typed for it.
+    void FollowShownStation();
     void DrawStation();
     forms::Label& Caption(forms::Container& on, const std::string& text, int left, int top, int width);
 
@@ -62,11 +65,14 @@ private:
         float widthL, slopeL, widthR, slopeR;
     };
 
-    int shown_ = 0;         // the station row whose fields the screen shows
-    bool drawn_ = false;    // that station's section is what the CAD shows
-    float drawnHeight_ = 0; // where the planned section drawn last stands [mm]
+    int shown_ = 0;          // the station row whose fields the screen shows
+    float shownStation_ = 0; // the station it showed there
+    bool drawn_ = false;     // that station's section is what the CAD shows
+    float drawnHeight_ = 0;  // where the planned section drawn last stands [mm]
     Stretch drawnStretch_{};
     std::vector<std::unique_ptr<forms::Label>> captions_;
 
-    縦断bus::document_notice::Listener notice_{[this] { return UndecidedInput(); }, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.pending = [this] { return UndecidedInput(); },
+                                                .show = [this] { TakeDocument(); },
+                                                .showRows = [this] { FollowShownStation(); }}};
 };

@@ -117,10 +117,11 @@ TEST_F(SectionPointCarryTest, PointsFollowTheirStationsThroughTheRebuild) {
             pointsKept += int(c.points.size());
         }
         EXPECT_EQ(pointsFound, pointsKept);
-        // The open screen shows row 3 as it now is: the 40 m station, without points.
-        EXPECT_EQ(screen.測点.Text(), "40");
-        EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), "");
-        EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), "");
+        // The open screen still shows the 85 m station, on its new row, with its points.
+        EXPECT_EQ(screen.測点.Text(), "85");
+        EXPECT_EQ(screen.ShownStation(), RowOf(85));
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 0), "5");
+        EXPECT_EQ(screen.グリッド.TextMatrix(2, 3), "4");
         // Marked: the moved stations, and the rows whose sheet blocks still hold the points of
         // the stations that were there (20 and 40 on old rows 2 and 3, 50 on row 4).
         EXPECT_EQ(MarkedStations(ExistingGround()), (std::set<float>{20, 40, 85}));

@@ -158,5 +158,6 @@ private:
     std::unique_ptr<縦断bus::Pellix> pellix1_, pellix2_;
 
     // The reference rows not transferred, asked about before another document comes; then this one.
-    縦断bus::document_notice::Listener notice_{[this] { return UntransferredInput(); }, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{
+        {.pending = [this] { return UntransferredInput(); }, .show = [this] { TakeDocument(); }}};
 };

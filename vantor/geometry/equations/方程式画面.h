@@ -35,7 +35,9 @@ protected:
 private:
     // The texts of the last listing, as the transfer writes them.
     std::vector<std::pair<std::string, std::string>> curves_;
-    // Another document is held: the listing (and what 転送 writes) is its curves.
+    // Another document is held, or the station rows changed: the listing (and what 転送 writes)
+    // is the curves of the profile as it stands.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{
+        {.show = [this] { TakeDocument(); }, .showRows = [this] { TakeDocument(); }}};
 };

@@ -37,7 +37,9 @@ private:
 
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // last press and release points
-    // Another document is held: a graph on the screen is drawn again from it, or put away when it has nothing to draw.
+    // Another document is held, or the station rows changed: a graph on the screen is drawn
+    // again from the profile, or put away when it has nothing to draw.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{
+        {.show = [this] { TakeDocument(); }, .showRows = [this] { TakeDocument(); }}};
 };

@@ -53,10 +53,7 @@ void 目盛設定画面::LayOut() {
 
 void 目盛設定画面::Form_Load() {
     LayOut();
-    x間隔.SetText(rt::Str(xmemori));
-    Y間隔.SetText(rt::Str(ymemori));
-    x表示(0).SetValue(true);
-    Y表示(0).SetValue(true);
+    ShowSettings();
 }
 
 void 目盛設定画面::x表示_Click(int index) { xhyouji = index == 0 ? 'v' : 's'; }
@@ -81,7 +78,9 @@ void 目盛設定画面::設定ボタン_Click() {
     Hide();
 }
 
-void 目盛設定画面::TakeDocument() {
+void 目盛設定画面::ShowSettings() {
     x間隔.SetText(rt::Str(xmemori));
     Y間隔.SetText(rt::Str(ymemori));
+    x表示(xhyouji == "s" ? 1 : 0).SetValue(true);
+    Y表示(yhyouji == "s" ? 1 : 0).SetValue(true);
 }

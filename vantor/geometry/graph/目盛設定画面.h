@@ -34,9 +34,9 @@ protected:
 
 private:
     void LayOut();
-    // Another document is held: the boxes show the grid intervals now in force.
-    void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    // The boxes and options show the grid intervals and lines now in force.
+    void ShowSettings();
+    縦断bus::document_notice::Listener notice_{{.show = [this] { ShowSettings(); }}};
 };
 
 namespace 縦断bus {

@@ -193,6 +193,7 @@ void 入出力画面::RowsMoved(int from, int by) {
     if (keikokuflg != 1) keisantate();
     hyoujitate();
     if (keikokuflg == 1) ShowWarning();
+    縦断bus::document_notice::ShowStationRows();
 }
 
 void 入出力画面::ShowWarning() {

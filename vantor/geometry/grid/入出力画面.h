@@ -23,7 +23,8 @@ public:
     void ReturnEditorToStoredCell();
     // Station rows from `from` on have moved `by` rows (+1 after an insertion, -1 after a
     // deletion of row `from`): the rows the editor and the warning refer to move with them, the
-    // stored row is forgotten when it went, and the profile is checked and computed again.
+    // stored row is forgotten when it went, and the profile is checked and computed again; then
+    // every other loaded screen shows the rows as they stand.
     void RowsMoved(int from, int by);
 
 private:
@@ -35,5 +36,5 @@ private:
     bool dismissingWarning_ = false;
     // Another document is held: the grid shows its profile.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.show = [this] { TakeDocument(); }}};
 };

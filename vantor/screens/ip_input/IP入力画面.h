@@ -107,5 +107,6 @@ private:
 
     std::unique_ptr<縦断bus::Pellix> pellix1_, pellix2_;
 
-    縦断bus::document_notice::Listener notice_{[this] { return NotInDocumentInput(); }, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{
+        {.pending = [this] { return NotInDocumentInput(); }, .show = [this] { TakeDocument(); }}};
 };

@@ -195,6 +195,7 @@ void 土坪画面::ライン確認ボタン_Click() {
 
 void 土坪画面::ShowAreas(int station) {
     boxStation_ = station;
+    boxChainage_ = tatedata(station, tate_col::kStation);
     測点.SetText(StationText(station));
     土坪text(0).SetText(rt::CStr(kiridomenseki(station)));
     土坪text(1).SetText(rt::CStr(moridomenseki(station)));
@@ -276,6 +277,7 @@ void 土坪画面::sakuzugenkyou() {
     keisantensuu();
     図.Cls();
     plotStation_ = danmenbangou;
+    plotChainage_ = tatedata(plotStation_, tate_col::kStation);
     DrawAxes(図);
     図.SetForeColor(forms::vbBlack);
     DrawPoints(図, genkyouhidari, genkyouhidarisuu(danmenbangou), -1);
@@ -344,6 +346,25 @@ void 土坪画面::図_MouseUp(int, int, float x, float y) {
         図.Line(x0_, y0_, x1_, y1_, forms::vbBlack);
     } else {
         Redraw();
+    }
+}
+
+void 土坪画面::FollowShownStations() {
+    const auto follow = [](int& row, float chainage) {
+        if (row < 1) return;
+        const document_notice::RowNow now = document_notice::RowNowHolding(chainage, row, sokutensuu);
+        row = now.sameStation ? now.row : 0;
+    };
+    follow(boxStation_, boxChainage_);
+    follow(plotStation_, plotChainage_);
+    if (boxStation_ < 1) {
+        測点.SetText("");
+        for (int k = 0; k <= 2; ++k) 土坪text(k).SetText("");
+    }
+    if (plotStation_ < 1) {
+        itixy.SetVisible(false);
+        図.Cls();
+        sakuzujiku();
     }
 }
 

@@ -57,11 +57,16 @@ private:
     void Redraw();
     void DrawFigure(float x, float y, double fromX, double fromY, double toX, double toY, long color);
 
-    int boxStation_ = 0;  // the station the area boxes show, 0 while they show none
-    int plotStation_ = 0; // the station whose sections the plot shows, 0 while it shows none
+    int boxStation_ = 0;                       // the station the area boxes show, 0 while they show none
+    int plotStation_ = 0;                      // the station whose sections the plot shows, 0 while it shows none
+    float boxChainage_ = 0, plotChainage_ = 0; // the stations [m] on those rows when shown
     bool dragging_ = false;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // press and release points
     // Another document is held: no station shown, the picture at its full view.
     void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    // The station rows changed: the boxes, with what is typed in them, and the plot stay with
+    // the stations they show, at the rows those now have; a station gone shows nothing more.
+    void FollowShownStations();
+    縦断bus::document_notice::Listener notice_{
+        {.show = [this] { TakeDocument(); }, .showRows = [this] { FollowShownStations(); }}};
 };

@@ -105,8 +105,9 @@ void SectionPointEditor::Open() {
 void SectionPointEditor::ShowStation() {
     shown_ = danmenbangou;
     Text1.SetVisible(false);
-    測点.SetText(shown_ >= 1 && shown_ <= EditableStations() ? rt::CStr(tatedata(shown_, tate_col::kStation))
-                                                             : std::string());
+    const bool station = shown_ >= 1 && shown_ <= EditableStations();
+    shownStation_ = station ? tatedata(shown_, tate_col::kStation) : kEmpty;
+    測点.SetText(station ? rt::CStr(shownStation_) : std::string());
     ShowPoints();
     DrawPreview();
 }
@@ -198,6 +199,20 @@ void SectionPointEditor::TakeDocument() {
     ShowStation();
 }
 
+void SectionPointEditor::FollowShownStation() {
+    // A pick armed or running goes on into its station at the row that station now has; when
+    // the station is gone, the pick goes nowhere.
+    if (session_.Armed()) {
+        const document_notice::RowNow pick =
+            document_notice::RowNowHolding(pickChainage_, pickRow_, EditableStations());
+        if (!pick.sameStation) session_.Drop();
+        else if (pick.row != pickRow_) session_.RowsMoved(std::min(pick.row, pickRow_), pick.row - pickRow_);
+        pickRow_ = pick.row;
+    }
+    danmenbangou = document_notice::RowNowHolding(shownStation_, shown_, EditableStations()).row;
+    ShowStation();
+}
+
 document_notice::Input SectionPointEditor::RunningPick() const {
     if (!session_.Running()) return {};
     const std::string screen(set_.named);
@@ -220,6 +235,8 @@ void SectionPointEditor::受信ボタン_Click() {
     const int station = shown_, side = 左右(0).Value() ? kLeftSide : kRightSide;
     const bool armed = session_.Arm(*pellix_, [this, station, side] {
         shutokusuu_ = 0;
+        pickRow_ = station;
+        pickChainage_ = shownStation_;
         return PickTarget{station, side, {}};
     });
     if (armed) Show();

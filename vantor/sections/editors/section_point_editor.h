@@ -33,8 +33,6 @@ public:
     // Shows the screen on the current station (danmenbangou), refreshing the grid, the station
     // and the preview when another screen has moved it; the CAD is not touched.
     void Open();
-    // Shows the current station again from the tables, which changed under the screen.
-    void ShowStationAgain() { ShowStation(); }
 
     void グリッド_Click();
     void Text1_LostFocus();
@@ -82,6 +80,9 @@ private:
     // Another document is held: a pick is ended, its points going nowhere, and station 1 of
     // the new document is shown.
     void TakeDocument();
+    // The station rows changed: the screen shows the station it showed at the row it now has,
+    // or the row now in its place when that station is gone; an armed pick follows its station.
+    void FollowShownStation();
     // A pick the CAD still runs: its points are in no table until it ends.
     縦断bus::document_notice::Input RunningPick() const;
 
@@ -92,10 +93,15 @@ private:
     forms::Label 測点ラベル{*this};
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
-    int shown_ = 0;      // the station row the grid shows
-    int shutokusuu_ = 0; // points of the last pick
+    int shown_ = 0;          // the station row the grid shows
+    float shownStation_ = 0; // the station it showed there
+    int pickRow_ = 0;        // the station row the pick armed last goes to
+    float pickChainage_ = 0; // the station on that row
+    int shutokusuu_ = 0;     // points of the last pick
 
     // The points not transferred are the tables' (UntransferredSectionPoints): they outlast the
     // screen. The screen answers for a running pick and shows the document that comes.
-    縦断bus::document_notice::Listener notice_{[this] { return RunningPick(); }, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.pending = [this] { return RunningPick(); },
+                                                .show = [this] { TakeDocument(); },
+                                                .showRows = [this] { FollowShownStation(); }}};
 };

@@ -33,10 +33,10 @@ document_notice::Input UntransferredInput(const SectionPointSet& set) {
 
 // Points not transferred stay in the tables when their screen goes, so the tables answer for
 // them; another document takes the marks with the points.
-const document_notice::Listener groundNotice{[] { return UntransferredInput(ExistingGround()); },
-                                             [] { groundUntransferred.clear(); }};
-const document_notice::Listener cutFillNotice{[] { return UntransferredInput(CutFillLine()); },
-                                              [] { cutFillUntransferred.clear(); }};
+const document_notice::Listener groundNotice{
+    {.pending = [] { return UntransferredInput(ExistingGround()); }, .show = [] { groundUntransferred.clear(); }}};
+const document_notice::Listener cutFillNotice{
+    {.pending = [] { return UntransferredInput(CutFillLine()); }, .show = [] { cutFillUntransferred.clear(); }}};
 
 } // namespace
 

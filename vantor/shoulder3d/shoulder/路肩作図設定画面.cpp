@@ -87,24 +87,30 @@ void 路肩作図設定画面::Form_Load() {
         グリッド.SetColWidth(c, c == text::kStationColumn ? kStationColumnTwips : kWidthColumnTwips);
     グリッド.SetRowHeight(-1, 500);
     for (int c = 0; c < kColumns; ++c) グリッド.SetTextMatrix(0, c, kHeaders[c]);
-    tateyokorokata();
+    ShowRows();
+}
+
+void 路肩作図設定画面::ShowRows() {
+    Text1.SetVisible(false);
+    グリッド.SetRows(sokutensuu + 1);
     FillRows();
+    tateyokorokata();
     if (ipkeisanflg != 0) ApplyCurveLabels();
 }
 
 void 路肩作図設定画面::tateyokorokata() {
     const int n = sokutensuu;
-    for (int station = 1; station <= n; ++station) {
-        rokatadata(station, rokata_col::kStation) = tatedata(station, tate_col::kStation);
-        グリッド.SetTextMatrix(station, text::kStationColumn, rt::CStr(rokatadata(station, rokata_col::kStation)));
-    }
+    for (int station = 1; station <= n; ++station)
+        グリッド.SetTextMatrix(station, text::kStationColumn,
+                               text::CellText(tatedata(station, tate_col::kStation), text::kStationColumn));
 }
 
 void 路肩作図設定画面::FillRows() {
     const int n = sokutensuu;
     for (int station = 1; station <= n; ++station)
         for (int c = 0; c < kColumns; ++c)
-            グリッド.SetTextMatrix(station, c, text::CellText(rokatadata(station, c + 1), c));
+            if (c != text::kStationColumn)
+                グリッド.SetTextMatrix(station, c, text::CellText(rokatadata(station, c + 1), c));
 }
 
 void 路肩作図設定画面::ApplyCurveLabels() {
@@ -114,11 +120,7 @@ void 路肩作図設定画面::ApplyCurveLabels() {
                                text::WithCurveLabel(グリッド.TextMatrix(station, text::kStationColumn)));
 }
 
-void 路肩作図設定画面::keisanyokorokata() {
-    グリッド.SetRows(sokutensuu + 1);
-    FillRows();
-    ApplyCurveLabels();
-}
+void 路肩作図設定画面::keisanyokorokata() { ShowRows(); }
 
 void 路肩作図設定画面::Toolbar1_ButtonClick(forms::ToolbarButton& button) {
     const std::string& key = button.Key();
@@ -202,11 +204,3 @@ void 路肩作図設定画面::sakuzu1R() { DrawOffsetLine(4); }
 void 路肩作図設定画面::sakuzu2R() { DrawOffsetLine(5); }
 void 路肩作図設定画面::sakuzu3R() { DrawOffsetLine(6); }
 void 路肩作図設定画面::sakuzu4R() { DrawOffsetLine(7); }
-
-void 路肩作図設定画面::TakeDocument() {
-    Text1.SetVisible(false);
-    グリッド.SetRows(sokutensuu + 1);
-    tateyokorokata();
-    FillRows();
-    if (ipkeisanflg != 0) ApplyCurveLabels();
-}

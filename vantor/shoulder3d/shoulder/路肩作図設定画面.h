@@ -20,7 +20,7 @@ public:
 
     // The station column from the profile's stations.
     void tateyokorokata();
-    // Refills the grid from the table, with the curve-point labels of the station column.
+    // Refills the grid from the tables (after 読込).
     void keisanyokorokata();
 
     void Toolbar1_ButtonClick(forms::ToolbarButton& button);
@@ -43,6 +43,9 @@ private:
     // Back to the drawing screen, this screen unloaded.
     void 戻る();
     void LayOut();
+    // The grid shows the stations and their widths as the tables hold them now, with the
+    // curve-point labels once the alignment is computed; an open editor ends.
+    void ShowRows();
     void FillRows();
     void ApplyCurveLabels();
     // Computes the offset points and draws the checked lines, each after its pen colour.
@@ -51,7 +54,5 @@ private:
 
     forms::CellEditor editor_{グリッド, Text1};
     float editRow_ = 0, editColumn_ = 0;
-    // Another document is held: the grid shows its stations and widths.
-    void TakeDocument();
-    縦断bus::document_notice::Listener notice_{nullptr, [this] { TakeDocument(); }};
+    縦断bus::document_notice::Listener notice_{{.show = [this] { ShowRows(); }, .showRows = [this] { ShowRows(); }}};
 };

@@ -125,9 +125,9 @@ TEST_F(DataScreen, TypedNumbersAreKeptAsMeantOrRefused) {
     EXPECT_TRUE(sectionSettings.refused.empty());
 }
 
-// A station not yet typed: the drawing screen's 実行 and this screen's loading both keep its
-// number text 99999 in the table, whichever wrote last, and the grid alone shows it empty;
-// 読込 and 転送 leave it so.
+// A station not yet typed: the drawing screen's 実行 keeps its number text 99999 in the table,
+// which the screen's loading only reads, and the grid alone shows it empty; 読込 and 転送
+// leave it so.
 TEST_F(DataScreen, AStationNotYetTypedIsEmptyInTheGridOnly) {
     SetRoad({{0, 10, 10}, {kEmpty, 10, 10}});
     OpenDocument();
@@ -148,8 +148,8 @@ TEST_F(DataScreen, AStationNotYetTypedIsEmptyInTheGridOnly) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         step.run();
-        EXPECT_EQ(yokosakuzudata(1, 0), "0");
-        EXPECT_EQ(yokosakuzudata(2, 0), "99999");
+        EXPECT_EQ(yokosakuzudata(1, 0), step.run == steps[0].run ? "" : "0");
+        EXPECT_EQ(yokosakuzudata(2, 0), step.run == steps[0].run ? "" : "99999");
         EXPECT_EQ(Screen().グリッド.TextMatrix(1, 0), "0");
         EXPECT_EQ(Screen().グリッド.TextMatrix(2, 0), "");
         EXPECT_EQ(Screen().グリッド.TextMatrix(2, 1), "GEN1");

@@ -61,7 +61,7 @@ TEST_F(ShoulderScreen, OpensFromTheDrawingScreenAndGoesBack) {
     EXPECT_EQ(Column(4), (std::vector<std::string>{"0", "40", "80", "120", "160"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"", "2.35", "", "", ""}));
     EXPECT_EQ(Column(8), (std::vector<std::string>{"", "", "", "7", ""}));
-    EXPECT_EQ(rokatadata(3, 5), 80);
+    EXPECT_EQ(rokatadata(3, 5), 0); // shown, not written
     EXPECT_EQ(s.LINEチェック(0).Caption(), "Ｌine 1");
     EXPECT_EQ(s.LINEチェック(7).Caption(), "Ｌine 4");
     for (int k = 0; k < 8; ++k) EXPECT_EQ(s.LINEチェック(k).Value(), forms::vbUnchecked);

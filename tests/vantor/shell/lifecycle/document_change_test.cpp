@@ -47,6 +47,25 @@ std::string SheetText(std::string_view sheet, int row, int column) {
     return xlsheets->Item(std::string(sheet))->Cells(row, column)->Value().Text();
 }
 
+// Every cell of a grid, row by row.
+std::vector<std::string> Cells(const forms::FlexGrid& grid) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+    return cells;
+}
+
+// What a loaded screen shows, and what the same screen shows when it is loaded afresh.
+template <typename Screen>
+std::pair<std::vector<std::string>, std::vector<std::string>>
+ShownAndAfresh(const std::function<std::vector<std::string>(Screen&)>& shown,
+               const std::function<void(Screen&)>& open) {
+    std::vector<std::string> before = shown(forms::Get<Screen>());
+    forms::Get<Screen>().Unload();
+    open(forms::Get<Screen>());
+    return {before, shown(forms::Get<Screen>())};
+}
+
 class DocumentChangeTest : public LifecycleTest {
 protected:
     void SetUp() override {
@@ -236,12 +255,16 @@ TEST_F(DocumentChangeTest, InputNotInTheDocumentIsAskedAboutAndTheScreenThenShow
 TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     Open(a_);
     作図画面& drawing = forms::Get<作図画面>();
+    // The block correction before the cross slopes: it shows the slopes the tables hold, whatever
+    // screen is loaded after it.
+    forms::Get<計画ブロック修正画面>().Open();
     forms::Get<横断勾配入力画面>().Show();
     forms::Get<横断図作図データー設定画面>().Show();
-    forms::Get<計画ブロック修正画面>().Open();
     forms::Get<路肩作図設定画面>().Show();
     keisangurafu();
     forms::Get<目盛設定画面>().Show();
+    forms::Get<目盛設定画面>().x表示(1).SetValue(true); // the vertical grid lines hidden
+    forms::Get<目盛設定画面>().x表示_Click(1);
     hyoujihouteishiki();
     土坪画面& earthwork = forms::Get<土坪画面>();
     earthwork.Show();
@@ -252,6 +275,9 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     EXPECT_EQ(drawing.DL.Text(), "40");
     const std::string earlierEquation = forms::Get<方程式画面>().方程式(0).Caption();
     ASSERT_FALSE(earlierEquation.empty());
+    // A block name of the first road, shown on the drawing data screen.
+    yokosakuzudata(2, 1) = "ROAD_A";
+    forms::Get<横断図作図データー設定画面>().FillGrid();
 
     forms::script::Reset();
     xlbook->SetSaved(true);
@@ -269,6 +295,21 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     EXPECT_EQ(forms::Get<目盛設定画面>().x間隔.Text(), rt::Str(xmemori));
     EXPECT_EQ(earthwork.測点.Text(), "");
     EXPECT_EQ(earthwork.土坪text(0).Text(), "");
+    // The screens that show a station's data show what they show when opened afresh.
+    const auto dataScreen = ShownAndAfresh<横断図作図データー設定画面>(
+        [](auto& screen) { return Cells(screen.グリッド); }, [](auto& screen) { screen.Show(); });
+    ASSERT_EQ(dataScreen.first.size(), std::size_t(7 * (sokutensuu + 1)));
+    EXPECT_EQ(dataScreen.first[7 * 2], "70"); // the second road's second station
+    EXPECT_NE(dataScreen.first[7 * 2 + 1], "ROAD_A");
+    EXPECT_EQ(dataScreen.first, dataScreen.second);
+    const auto blockScreen = ShownAndAfresh<計画ブロック修正画面>(
+        [](auto& screen) {
+            std::vector<std::string> shown;
+            for (int k = 0; k <= 3; ++k) shown.push_back(screen.幅員(k).Text() + "/" + screen.勾配(k).Text());
+            return shown;
+        },
+        [](auto& screen) { screen.Open(); });
+    EXPECT_EQ(blockScreen.first, blockScreen.second);
 
     // New: 100 empty stations, nothing for the graph to draw.
     shinki();
@@ -276,6 +317,16 @@ TEST_F(DocumentChangeTest, EveryLoadedScreenShowsTheDocumentNowHeld) {
     EXPECT_FALSE(forms::Get<グラフ>().Visible());
     EXPECT_EQ(forms::Get<方程式画面>().方程式(0).Visible(), kyokusensuu >= 1);
     EXPECT_EQ(forms::Get<現況横断図>().測点.Text(), rt::CStr(tatedata(1, 1)));
+    const auto scale = ShownAndAfresh<目盛設定画面>(
+        [](auto& screen) {
+            return std::vector<std::string>{screen.x間隔.Text(), screen.Y間隔.Text(), rt::CStr(screen.x表示(0).Value()),
+                                            rt::CStr(screen.Y表示(0).Value())};
+        },
+        [](auto& screen) { screen.Show(); });
+    EXPECT_EQ(scale.first, scale.second);
+    const auto dataAfterNew = ShownAndAfresh<横断図作図データー設定画面>(
+        [](auto& screen) { return Cells(screen.グリッド); }, [](auto& screen) { screen.Show(); });
+    EXPECT_EQ(dataAfterNew.first, dataAfterNew.second);
 }
 
 // Points picked while the CAD still asks for more are in no table yet: a change of document
@@ -350,6 +401,54 @@ TEST_F(DocumentChangeTest, APickStillRunningIsAskedAbout) {
         EXPECT_NE(question.find("IP入力画面で CAD から受信中の点"), std::string::npos) << answer << question;
         EXPECT_EQ(ip.グリッド.TextMatrix(1, 0), answer == forms::vbOK ? rt::CStr(ipx(0) / 1000) : "5") << answer;
         EXPECT_TRUE(std::filesystem::equivalent(fairumei, answer == forms::vbOK ? b_ : a_)) << answer;
+    }
+}
+
+// キャンセル keeps the input and the question that protects it: a second 開く asks again. A block
+// name typed on the drawing data screen is in the tables Save writes, so the question is whether
+// to save first.
+TEST_F(DocumentChangeTest, TheQuestionIsAskedAgainAfterCancel) {
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        const char* asked;
+        std::function<std::string()> shown;
+    } cases[] = {
+        {"横断図作図データー設定画面",
+         [] {
+             auto& data = forms::Get<横断図作図データー設定画面>();
+             data.Show();
+             data.グリッド.SetRow(2);
+             data.グリッド.SetCol(1);
+             data.グリッド_Click();
+             data.Text1.SetText("GENX");
+             data.Text1_LostFocus();
+         },
+         "には保存していない変更があります。",
+         [] {
+             return forms::Get<横断図作図データー設定画面>().グリッド.TextMatrix(2, 1) + "|" + yokosakuzudata(2, 1);
+         }},
+        {"IP入力画面",
+         [] {
+             forms::Get<IP入力画面>().Show();
+             forms::Get<IP入力画面>().グリッド.SetTextMatrix(3, 0, "150");
+         },
+         "IP入力画面の 3 行目の点", [] { return forms::Get<IP入力画面>().グリッド.TextMatrix(3, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Open(a_);
+        c.edit();
+        const std::string typed = c.shown();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            forms::script::Reset();
+            forms::script::QueueMsgBoxAnswer(forms::vbCancel);
+            Open(b_);
+            EXPECT_NE(LastMessage().find(c.asked), std::string::npos) << attempt << ": " << LastMessage();
+            EXPECT_TRUE(std::filesystem::equivalent(fairumei, a_)) << attempt;
+            EXPECT_EQ(c.shown(), typed) << attempt;
+        }
     }
 }
 
