@@ -95,6 +95,8 @@ void BringScreenForward(QWidget* widget) {
 } // namespace
 
 namespace internal {
+Control* FocusedControl() { return Focused(); }
+
 void TakeFocusForCommand(const QWidget* commandWidget) {
     Control* focused = Focused();
     if (!focused || ScreenOf(focused->Widget()) == ScreenOf(commandWidget)) return;

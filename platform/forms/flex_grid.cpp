@@ -76,9 +76,20 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        // The control that had the focus loses it before the cell changes.
+        // The control that had the focus loses it before the cell changes. A message that shows
+        // meanwhile (what was typed there refused) takes the press, as a modal box does: the
+        // current cell stays the one the message is about and no click follows, so what the user
+        // types next still goes into the cell the editor lies over.
+        // The focus goes back where it was, so that leaving it again is seen again.
+        Control* const hadFocus = internal::FocusedControl();
+        const int shown = internal::MessageBoxesShown();
         internal::Dispatch([this] { grid_->SetFocus(); });
-        pressed_ = true;
+        pressed_ = internal::MessageBoxesShown() == shown;
+        if (!pressed_) {
+            if (hadFocus && hadFocus != grid_ && hadFocus->Visible())
+                internal::Dispatch([hadFocus] { hadFocus->SetFocus(); });
+            return;
+        }
         int r = -1, c = -1;
         if (CellAt(e->position().toPoint(), r, c) && r >= grid_->fixedRows_ && c >= grid_->fixedCols_) {
             grid_->row_ = r;

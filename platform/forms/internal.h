@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace forms {
+class Control;
+}
+
 namespace forms::internal {
 
 // Makes sure a QApplication exists (tests and tools get an offscreen one on first use).
@@ -32,9 +36,16 @@ inline Qt::Alignment HorizontalAlignment(int alignment) {
 // Colours are held as 0x00BBGGRR.
 inline QColor ToQColor(long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
+// The control that last took the focus inside the program; none when the focus left it.
+Control* FocusedControl();
+
 // A command of a screen's menu or toolbar is about to run: a control on another screen that
 // has the focus loses it, as when the user clicks another window.
 void TakeFocusForCommand(const QWidget* commandWidget);
+
+// How many message boxes have been shown in the run, scripted ones included: a control tells by
+// it whether a handler it called showed one.
+int MessageBoxesShown();
 
 // Headless answers; each records the call.
 int ScriptedMsgBox(const std::string& prompt, int buttons, const std::string& title);

@@ -53,10 +53,14 @@ int ResultOf(int button) {
     default: return vbOK;
     }
 }
+int messageBoxesShown = 0;
 } // namespace
+
+int internal::MessageBoxesShown() { return messageBoxesShown; }
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     const std::string caption = title.empty() ? AppTitle() : title;
+    ++messageBoxesShown;
     if (script::Headless()) return internal::ScriptedMsgBox(prompt, buttons, caption);
     QMessageBox box(IconOf(buttons), internal::Q(caption), internal::Q(prompt), ButtonsOf(buttons));
     if (buttons & vbDefaultButton2) box.setDefaultButton(SecondOf(buttons));

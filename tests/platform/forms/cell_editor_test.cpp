@@ -1,4 +1,5 @@
 #include "platform/forms/forms.h"
+#include "platform/forms/script.h"
 #include "tests/platform/forms/grid_click.h"
 
 #include <QApplication>
@@ -28,7 +29,10 @@ public:
         グリッド.SetRowHeight(-1, 450);
         グリッド.SetTextMatrix(2, 1, "12.5");
         Text1.SetVisible(false);
-        編集.OnStore = [this] { stored.push_back(グリッド.Text()); };
+        編集.OnStore = [this] {
+            stored.push_back(グリッド.Text());
+            if (グリッド.Text() == "x") MsgBox("「x」は数値ではありません。");
+        };
         グリッド.OnClick = [this] { 編集.Open(); };
     }
 };
@@ -115,6 +119,24 @@ TEST_F(CellEditorTest, ClickOnAnotherCellStoresTheOldOneThenOpensOnTheNew) {
     EXPECT_EQ(form.グリッド.Col(), 0);
     EXPECT_EQ(form.Text1.Left(), 300);
     EXPECT_TRUE(form.Text1.HasFocus());
+}
+
+TEST_F(CellEditorTest, ARefusalOnLeavingKeepsTheCellAndTheEditorWhereTheyWere) {
+    // The refusal takes the click: the cell stays current, so what is typed next goes into the
+    // cell the editor lies over, not the one clicked; the next click moves on.
+    form.Text1.SetText("x");
+    ClickGridAt(form.グリッド, 10, 5 * 30 + 5);
+    ASSERT_EQ(script::Messages().size(), 1u);
+    EXPECT_EQ(form.グリッド.Row(), 2);
+    EXPECT_EQ(form.グリッド.Col(), 1);
+    EXPECT_EQ(form.Text1.Left(), 300 + 1500);
+    form.Text1.SetText("7");
+    EXPECT_EQ(form.グリッド.TextMatrix(2, 1), "7");
+    EXPECT_EQ(form.グリッド.TextMatrix(5, 0), "");
+    ClickGridAt(form.グリッド, 10, 5 * 30 + 5);
+    EXPECT_EQ(form.stored, (std::vector<std::string>{"x", "7"}));
+    EXPECT_EQ(form.グリッド.Row(), 5);
+    EXPECT_EQ(form.Text1.Left(), 300);
 }
 
 } // namespace
