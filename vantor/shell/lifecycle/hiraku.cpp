@@ -17,7 +17,7 @@
 #include "vantor/model/sheets/section_point_sheets.h"
 #include "vantor/model/sheets/shoulder_sheet.h"
 #include "vantor/shell/lifecycle/document_change.h"
-#include "vantor/shell/lifecycle/document_state.h"
+#include "vantor/shell/lifecycle/document_snapshot.h"
 #include "vantor/shell/lifecycle/file_checks.h"
 #include "vantor/shell/lifecycle/file_dialog.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
@@ -139,7 +139,7 @@ void hiraku() {
     if (reopening && !LetGoOfHeldFile(*path)) return;
     if (!reopening && !MayLetGoOfChanges(what)) return;
 
-    const DocumentState before = DocumentState::Capture();
+    const DocumentSnapshot before = DocumentSnapshot::Capture();
     const MainWindowStates menus = MainWindowStates::Capture();
     const auto previous = xlbook;
     const bool previousFromOpen = xlshuuryouflg == -1;

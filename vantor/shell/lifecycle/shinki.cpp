@@ -10,7 +10,7 @@
 #include "vantor/model/sheet_names.h"
 #include "vantor/model/sheets/coordinate_sheet.h"
 #include "vantor/shell/lifecycle/document_change.h"
-#include "vantor/shell/lifecycle/document_state.h"
+#include "vantor/shell/lifecycle/document_snapshot.h"
 #include "vantor/shell/lifecycle/document_workbook.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"

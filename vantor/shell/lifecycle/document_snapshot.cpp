@@ -1,4 +1,4 @@
-#include "vantor/shell/lifecycle/document_state.h"
+#include "vantor/shell/lifecycle/document_snapshot.h"
 
 #include "vantor/geometry/profile/keikoku.h"
 #include "vantor/geometry/profile/keisantate.h"
@@ -34,18 +34,18 @@ std::tuple<std::remove_reference_t<Ref>...> ValuesOf(const std::tuple<Ref...>&);
 
 } // namespace
 
-struct DocumentState::Copy {
+struct DocumentSnapshot::Copy {
     decltype(ValuesOf(LiveDocument())) values;
 };
 
-DocumentState DocumentState::Capture() { return DocumentState(std::make_unique<Copy>(Copy{LiveDocument()})); }
+DocumentSnapshot DocumentSnapshot::Capture() { return DocumentSnapshot(std::make_unique<Copy>(Copy{LiveDocument()})); }
 
-void DocumentState::Restore() const { LiveDocument() = copy_->values; }
+void DocumentSnapshot::Restore() const { LiveDocument() = copy_->values; }
 
-DocumentState::DocumentState(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
-DocumentState::DocumentState(DocumentState&&) noexcept = default;
-DocumentState& DocumentState::operator=(DocumentState&&) noexcept = default;
-DocumentState::~DocumentState() = default;
+DocumentSnapshot::DocumentSnapshot(std::unique_ptr<Copy> copy) : copy_(std::move(copy)) {}
+DocumentSnapshot::DocumentSnapshot(DocumentSnapshot&&) noexcept = default;
+DocumentSnapshot& DocumentSnapshot::operator=(DocumentSnapshot&&) noexcept = default;
+DocumentSnapshot::~DocumentSnapshot() = default;
 
 void ClearDocumentTables() {
     sokutensuu = 0;

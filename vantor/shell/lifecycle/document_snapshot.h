@@ -6,20 +6,20 @@
 
 namespace 縦断bus {
 
-class DocumentState {
+class DocumentSnapshot {
 public:
     // A copy of the current document.
-    static DocumentState Capture();
+    static DocumentSnapshot Capture();
     // Puts the copy back.
     void Restore() const;
 
-    DocumentState(DocumentState&&) noexcept;
-    DocumentState& operator=(DocumentState&&) noexcept;
-    ~DocumentState();
+    DocumentSnapshot(DocumentSnapshot&&) noexcept;
+    DocumentSnapshot& operator=(DocumentSnapshot&&) noexcept;
+    ~DocumentSnapshot();
 
 private:
     struct Copy;
-    explicit DocumentState(std::unique_ptr<Copy> copy);
+    explicit DocumentSnapshot(std::unique_ptr<Copy> copy);
     std::unique_ptr<Copy> copy_;
 };
 
