@@ -4,6 +4,7 @@
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document_notice.h"
 #include "vantor/model/sheet_names.h"
+#include "vantor/model/station_rows.h"
 #include "platform/runtime/number_text.h"
 
 #include <string>
@@ -13,6 +14,24 @@ namespace 縦断bus {
 namespace {
 
 std::set<int> groundUntransferred, cutFillUntransferred;
+
+// The marks follow the rows of their points; a row gone takes its mark with it.
+void MoveMarks(std::set<int>& marks, const RowMap& map) {
+    std::set<int> moved;
+    for (int r : marks)
+        if (const int to = map.NewRowOf(r); to >= 1 && to <= kSectionStations) moved.insert(to);
+    marks = std::move(moved);
+}
+
+const StationRowState untransferredRows{
+    [](const RowMap& map) {
+        MoveMarks(groundUntransferred, map);
+        MoveMarks(cutFillUntransferred, map);
+    },
+    [] {
+        groundUntransferred.clear();
+        cutFillUntransferred.clear();
+    }};
 
 // Stations named one by one in the question; the rest are counted, so that the question stays
 // readable however many stations wait.

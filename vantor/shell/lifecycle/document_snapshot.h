@@ -1,7 +1,7 @@
 #pragma once
-// Everything Open replaces: the held workbook, the workbook state and every table read from
-// the sheets or computed from them. Open keeps a copy so that a file it cannot read
-// completely leaves the previous document exactly as it was.
+// Everything Open replaces: the held workbook and every variable that belongs to the document or
+// its workbook. Open keeps a copy so that a file it cannot read completely leaves the previous
+// document as it was.
 #include <memory>
 
 namespace 縦断bus {
@@ -22,9 +22,5 @@ private:
     explicit DocumentSnapshot(std::unique_ptr<Copy> copy);
     std::unique_ptr<Copy> copy_;
 };
-
-// Empties the tables a document is read into: before Open reads, so that nothing of the
-// previous document mixes with the one being read, and for the new workbook of New.
-void ClearDocumentTables();
 
 } // namespace 縦断bus

@@ -11,6 +11,7 @@
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_messages.h"
+#include "vantor/model/station_rows.h"
 #include "vantor/model/sheets/coordinate_sheet.h"
 #include "vantor/model/sheets/cross_slope_sheet.h"
 #include "vantor/model/sheets/ip_sheet.h"
@@ -48,6 +49,7 @@ constexpr ReadStep kReadSteps[] = {
     {"横断ｼｰﾄの読み込み", yomikomiyokomei},
     {"ＩＰ座標入力の読み込み", yomikomiip},
     {"路肩ｼｰﾄの読み込み", yomikomirokata},
+    {"横断勾配の計算", ComputeCrossSlopesOfDocument},
     {"平面線形の計算", keisanip},
     {"現況横断ｼｰﾄの読み込み", yomikomigenkyou},
     {"切盛ﾗｲﾝ入力ｼｰﾄの読み込み", yomikomikirimori},
@@ -102,7 +104,7 @@ void ReadDocument(const std::string& path, const char*& step) {
     wait.休み.SetCaption("読み込みチューです。");
     xlbook->Parent()->Windows(1)->SetVisible(true);
 
-    ClearDocumentTables();
+    ClearDocumentVariables();
     for (const ReadStep& s : kReadSteps) {
         step = s.what;
         s.run();
