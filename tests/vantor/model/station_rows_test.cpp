@@ -1,9 +1,7 @@
 // Every variable the list says belongs to a station row follows its station through a change
-// of the rows, and every variable of the document is empty after a change of document. The
-// tests reach the variables through the list itself, so a table added to it is checked too.
-#include "vantor/model/bus/every_group.h"
+// of the rows, and every variable of the document is empty after a change of document.
+#include "tests/vantor/model/station_values.h"
 #include "vantor/model/station_rows.h"
-#include "vantor/model/縦断bus.h"
 
 #include <gtest/gtest.h>
 
@@ -12,81 +10,7 @@
 #include <type_traits>
 
 using namespace 縦断bus;
-
-namespace {
-
-// The value every cell of a per-station table holds for the station first on row `id`.
-template <typename T>
-T Tag(int id) {
-    if constexpr (std::is_same_v<T, std::string>) return "s" + std::to_string(id);
-    else return static_cast<T>(id * 10 + 3);
-}
-
-template <typename T, int... U>
-constexpr int RowsOf(const Table<T, U...>&) {
-    return Table<T, U...>::UBound(1);
-}
-
-// Row r of a table as seen through its cells, of any rank.
-template <typename T, int N>
-void ForRow(Table<T, N>& t, int r, auto f) {
-    f(t(r));
-}
-template <typename T, int N, int A>
-void ForRow(Table<T, N, A>& t, int r, auto f) {
-    for (int a = 0; a <= A; ++a) f(t(r, a));
-}
-template <typename T, int N, int A, int B>
-void ForRow(Table<T, N, A, B>& t, int r, auto f) {
-    for (int a = 0; a <= A; ++a)
-        for (int b = 0; b <= B; ++b) f(t(r, a, b));
-}
-
-template <typename T, int... U>
-void FillStations(Table<T, U...>& t, const Belongs& belongs, int stations) {
-    if (!belongs.byStationRow) return;
-    for (int r = 1; r <= RowsOf(t); ++r) ForRow(t, r, [&](T& cell) { cell = r <= stations ? Tag<T>(r) : T{}; });
-}
-template <typename T>
-void FillStations(T&, const Belongs&, int) {}
-
-template <typename T>
-T EmptyOf(const Belongs& belongs) {
-    if constexpr (std::is_floating_point_v<T>) return static_cast<T>(belongs.emptyCell);
-    else return T{};
-}
-
-// Row r of every per-station table holds the values of the station first on row from[r] (0:
-// an empty row).
-template <typename T, int... U>
-void ExpectStations(Table<T, U...>& t, const Belongs& belongs, const std::vector<int>& from, const char* name) {
-    if (!belongs.byStationRow) return;
-    for (int r = 1; r <= RowsOf(t); ++r) {
-        const int id = r < static_cast<int>(from.size()) ? from[r] : 0;
-        const T expected = id && id <= RowsOf(t) ? Tag<T>(id) : EmptyOf<T>(belongs);
-        bool same = true;
-        ForRow(t, r, [&](T& cell) { same = same && cell == expected; });
-        EXPECT_TRUE(same) << name << " row " << r << " should hold the station first on row " << id;
-    }
-}
-template <typename T>
-void ExpectStations(T&, const Belongs&, const std::vector<int>&, const char*) {}
-
-void FillEveryStation(int stations) {
-    ResetState();
-    sokutensuu = stations;
-#define FILL(name, belongs, ...) FillStations(name, belongs, stations);
-    VANTOR_EVERY_BUS_VARIABLE(FILL)
-#undef FILL
-}
-
-void ExpectEveryStation(const std::vector<int>& from) {
-#define EXPECT_ROWS(name, belongs, ...) ExpectStations(name, belongs, from, #name);
-    VANTOR_EVERY_BUS_VARIABLE(EXPECT_ROWS)
-#undef EXPECT_ROWS
-}
-
-} // namespace
+using namespace station_values;
 
 TEST(StationRowList, EveryPerStationTableFollowsInsertionsDeletionsAndAReorder) {
     constexpr int kStations = 40; // within the 50 rows of the section tables throughout
@@ -106,7 +30,7 @@ TEST(StationRowList, EveryPerStationTableFollowsInsertionsDeletionsAndAReorder) 
         apply(RowMap::Inserted(row, rows), rows + 1);
         ++rows;
     }
-    for (int row : {2, 30, rows}) { // 行削除 at three places, the last row among them
+    for (int row : {2, 30, 41}) { // 行削除 at three places, the last row (41 by then) among them
         apply(RowMap::Deleted(row, rows), rows - 1);
         --rows;
     }
@@ -136,7 +60,7 @@ TEST(StationRowList, ValuesOfAStationGoneAreNamedOrSaidToNeedComputingAgain) {
     ExpectEveryStation({0, 1, 0, 3, 0, 5});
 }
 
-TEST(StationRowList, InsertingPushesNothingPastAShortTableWithoutNamingIt) {
+TEST(StationRowList, ValuesPushedPastAShortTableAreNamed) {
     FillEveryStation(50);
     const RowsLost lost = MoveStationRows(RowMap::Inserted(10, 50));
     // Station 50 (tagged 503) of the 50-row section and area tables has no row left.

@@ -1,3 +1,4 @@
+#include "tests/vantor/model/station_values.h"
 #include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -115,4 +116,23 @@ TEST(StationRows, PreviewOfTheCellAfterDeletion) {
     EXPECT_EQ(sakujogomoji(2, 2), "");
     FillStations(500);
     EXPECT_EQ(sakujogomoji(500, 0), "");
+}
+
+// 行挿入 and 行削除 at three places each on a road of 40 stations: every value of the list (the
+// section points and their counts, the areas, the plan positions and the shoulder lines
+// included) stays with its station.
+TEST(StationRows, EveryPerStationValueStaysWithItsStation) {
+    station_values::FillEveryStation(40);
+    std::vector<int> at(41);
+    for (int r = 0; r <= 40; ++r) at[r] = r;
+    for (int row : {1, 20, 42}) {
+        EXPECT_EQ(sounyuugyou(row), "");
+        at.insert(at.begin() + row, -1); // the new row: what 行挿入 puts in it is checked above
+    }
+    for (int row : {2, 30, 41}) { // 41: the last row by then
+        sakujogyou(row);
+        at.erase(at.begin() + row);
+    }
+    ASSERT_EQ(sokutensuu, 40);
+    station_values::ExpectEveryStation(at);
 }
