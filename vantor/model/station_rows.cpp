@@ -147,7 +147,7 @@ RowsLost MoveStationRows(const RowMap& map) {
 }
 
 void ClearDocumentVariables() {
-#define VANTOR_CLEAR_DOCUMENT(name, belongs, ...) \
+#define VANTOR_CLEAR_DOCUMENT(name, belongs, ...)                                                                      \
     if ((belongs).owner == Belongs::Document) Clear(name, belongs);
     VANTOR_EVERY_BUS_VARIABLE(VANTOR_CLEAR_DOCUMENT)
 #undef VANTOR_CLEAR_DOCUMENT
@@ -156,7 +156,7 @@ void ClearDocumentVariables() {
 }
 
 StationRowState::StationRowState(std::function<void(const RowMap&)> moveRows, std::function<void()> clearDocument)
-    : moveRows_(std::move(moveRows)), clearDocument_(std::move(clearDocument)) {
+        : moveRows_(std::move(moveRows)), clearDocument_(std::move(clearDocument)) {
     Registered().push_back(this);
 }
 

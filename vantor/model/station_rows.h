@@ -32,7 +32,7 @@ private:
 struct RowsLost {
     struct Values {
         std::string what;
-        bool computed;              // cleared, to be computed again
+        bool computed;               // cleared, to be computed again
         std::vector<float> stations; // ascending
     };
     std::vector<Values> values;

@@ -52,8 +52,9 @@ TEST(StationRowList, ValuesOfAStationGoneAreNamedOrSaidToNeedComputingAgain) {
     // Typed values named with their stations: tatedata column 1 held 23 and 43.
     EXPECT_NE(notice.find("現況横断の点のあった次の測点はなくなりました：23、43"), std::string::npos) << notice;
     EXPECT_NE(notice.find("ブロック名・標準幅のあった次の測点はなくなりました：23、43"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("測点がなくなったため、次の測点の土量の面積を消しました：23、43。必要なら計算し直してください。"),
-              std::string::npos)
+    EXPECT_NE(
+        notice.find("測点がなくなったため、次の測点の土量の面積を消しました：23、43。必要なら計算し直してください。"),
+        std::string::npos)
         << notice;
     // Plan positions are computed again wherever they are used: not named.
     EXPECT_EQ(notice.find("平面"), std::string::npos) << notice;
@@ -105,10 +106,12 @@ TEST(StationRowList, ChangeOfDocumentEmptiesEveryDocumentVariableAndKeepsTheRunA
     VANTOR_EVERY_BUS_VARIABLE(FILL_ALL)
 #undef FILL_ALL
     ClearDocumentVariables();
-#define CHECK(name, belongs, ...)                                                                               \
-    if (std::string(#name) == "ipsuu") EXPECT_EQ(ipsuu, -2) << "no alignment point";                            \
-    else if ((belongs).owner == Belongs::Document) EXPECT_TRUE(IsEmpty(name, belongs)) << #name << " not empty"; \
-    else EXPECT_FALSE(IsEmpty(name, kRun)) << #name << " of the " << ((belongs).owner == Belongs::Run ? "run" : "workbook") << " cleared";
+#define CHECK(name, belongs, ...)                                                                                      \
+    if (std::string(#name) == "ipsuu") EXPECT_EQ(ipsuu, -2) << "no alignment point";                                   \
+    else if ((belongs).owner == Belongs::Document) EXPECT_TRUE(IsEmpty(name, belongs)) << #name << " not empty";       \
+    else                                                                                                               \
+        EXPECT_FALSE(IsEmpty(name, kRun))                                                                              \
+            << #name << " of the " << ((belongs).owner == Belongs::Run ? "run" : "workbook") << " cleared";
     VANTOR_EVERY_BUS_VARIABLE(CHECK)
 #undef CHECK
     ResetState();

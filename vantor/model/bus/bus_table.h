@@ -27,7 +27,7 @@ struct Belongs {
     // What a row holds, as the notice of lost stations names it; none for what is computed again
     // wherever it is used.
     const char* what = "";
-    float emptyCell = 0;    // an empty numeric cell of the table
+    float emptyCell = 0; // an empty numeric cell of the table
 };
 
 inline constexpr Belongs kRun{Belongs::Run};

@@ -23,15 +23,14 @@ void MoveMarks(std::set<int>& marks, const RowMap& map) {
     marks = std::move(moved);
 }
 
-const StationRowState untransferredRows{
-    [](const RowMap& map) {
-        MoveMarks(groundUntransferred, map);
-        MoveMarks(cutFillUntransferred, map);
-    },
-    [] {
-        groundUntransferred.clear();
-        cutFillUntransferred.clear();
-    }};
+const StationRowState untransferredRows{[](const RowMap& map) {
+                                            MoveMarks(groundUntransferred, map);
+                                            MoveMarks(cutFillUntransferred, map);
+                                        },
+                                        [] {
+                                            groundUntransferred.clear();
+                                            cutFillUntransferred.clear();
+                                        }};
 
 // Stations named one by one in the question; the rest are counted, so that the question stays
 // readable however many stations wait.

@@ -3,7 +3,6 @@
 #include "vantor/model/bus/every_group.h"
 #include "vantor/model/document.h"
 
-
 namespace 縦断bus {
 
 namespace {

@@ -42,6 +42,7 @@ struct ReadStep {
 };
 
 // The sheets read and the results computed, in order.
+// clang-format off
 constexpr ReadStep kReadSteps[] = {
     {"縦断ｼｰﾄの読み込み", ReadProfileRows},
     {"縦断の計算", [] { keisantate(); }},
@@ -55,6 +56,7 @@ constexpr ReadStep kReadSteps[] = {
     {"切盛ﾗｲﾝ入力ｼｰﾄの読み込み", yomikomikirimori},
     {"座標値ｼｰﾄの読み込み", yomikomizahyou},
 };
+// clang-format on
 
 std::string DefaultFolder() {
     const char* home = std::getenv("HOME");

@@ -49,7 +49,7 @@ void shinki() {
     }
     ClearDocumentVariables();
     bukkujoutai = 1;
-    xlshuuryouflg = 0; // the workbook is New's, as after a New before any Open
+    xlshuuryouflg = 0;      // the workbook is New's, as after a New before any Open
     xlbook->SetSaved(true); // its formats are New's own: nothing the user would lose
     hirakuflg = 0;
     EnableAfterNew();

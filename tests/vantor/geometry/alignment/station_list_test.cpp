@@ -75,8 +75,7 @@ TEST_F(StationList, StationsWithin4cmMerge) {
     // 30 and 30.05 are two stations: 5 cm is more than the merge's 4.
     for (float s : {0.03f, 0.06f, 10.0f, 10.04f, 30.0f, 30.05f, 100.0f, 100.04f}) Survey(s, 5);
     ASSERT_TRUE(tsuikasokuten());
-    EXPECT_EQ(Stations(),
-              (std::vector<float>{0, 0.06f, 10, 30, 30.05f, 50, 89.3f, 100, 100.04f, 128.54f, 178.54f}));
+    EXPECT_EQ(Stations(), (std::vector<float>{0, 0.06f, 10, 30, 30.05f, 50, 89.3f, 100, 100.04f, 128.54f, 178.54f}));
     EXPECT_EQ(tatedata(1, 2), 5.0f); // the start took the ground height of 0.03
 }
 

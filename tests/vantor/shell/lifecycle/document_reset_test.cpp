@@ -30,7 +30,7 @@ void Fill(rt::Table<T, U...>& t) {
 
 // Every document variable filled with a value no document of the test holds.
 void FillDocumentVariables() {
-#define FILL(name, belongs, ...) \
+#define FILL(name, belongs, ...)                                                                                       \
     if ((belongs).owner == Belongs::Document) Fill(name);
     VANTOR_EVERY_BUS_VARIABLE(FILL)
 #undef FILL
@@ -45,7 +45,7 @@ struct DocumentValues {
 
 std::unique_ptr<DocumentValues> Take() {
     auto values = std::make_unique<DocumentValues>();
-#define TAKE(name, belongs, ...) \
+#define TAKE(name, belongs, ...)                                                                                       \
     if ((belongs).owner == Belongs::Document) values->name##_ = name;
     VANTOR_EVERY_BUS_VARIABLE(TAKE)
 #undef TAKE

@@ -62,9 +62,9 @@ TEST_F(LifecycleTest, FiftyStationsMovedAndRebuiltAreSavedEachOnItsRow) {
     const std::string path = PathOf("fifty.xls");
     forms::script::QueueFileName(path);
     hozon();
-    EXPECT_EQ(test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/shell/lifecycle/stations_saved.py '" + path +
-                                      "'"),
-              "47 stations\n");
+    EXPECT_EQ(
+        test_support::RunPython(VANTOR_SOURCE_DIR "/tests/vantor/shell/lifecycle/stations_saved.py '" + path + "'"),
+        "47 stations\n");
 }
 
 } // namespace
