@@ -155,9 +155,18 @@ void ClearDocumentVariables() {
     for (StationRowState* state : Registered()) state->clearDocument_();
 }
 
-StationRowState::StationRowState(std::function<void(const RowMap&)> moveRows, std::function<void()> clearDocument)
-        : moveRows_(std::move(moveRows)), clearDocument_(std::move(clearDocument)) {
+StationRowState::StationRowState(std::function<void(const RowMap&)> moveRows, std::function<void()> clearDocument,
+                                 std::function<std::function<void()>()> keep)
+        : moveRows_(std::move(moveRows)), clearDocument_(std::move(clearDocument)), keep_(std::move(keep)) {
     Registered().push_back(this);
+}
+
+std::function<void()> KeepStationRowState() {
+    std::vector<std::function<void()>> restore;
+    for (StationRowState* state : Registered()) restore.push_back(state->keep_());
+    return [restore] {
+        for (const auto& put : restore) put();
+    };
 }
 
 StationRowState::~StationRowState() { std::erase(Registered(), this); }

@@ -51,10 +51,12 @@ RowsLost MoveStationRows(const RowMap& map);
 void ClearDocumentVariables();
 
 // State a layer above keeps per station row or per document outside the bus, held while the
-// registration lives (a static object of that layer).
+// registration lives (a static object of that layer). `keep` returns what puts the state as it
+// is now back.
 class StationRowState {
 public:
-    StationRowState(std::function<void(const RowMap&)> moveRows, std::function<void()> clearDocument);
+    StationRowState(std::function<void(const RowMap&)> moveRows, std::function<void()> clearDocument,
+                    std::function<std::function<void()>()> keep);
     ~StationRowState();
     StationRowState(const StationRowState&) = delete;
     StationRowState& operator=(const StationRowState&) = delete;
@@ -62,8 +64,13 @@ public:
 private:
     std::function<void(const RowMap&)> moveRows_;
     std::function<void()> clearDocument_;
+    std::function<std::function<void()>()> keep_;
     friend RowsLost MoveStationRows(const RowMap& map);
     friend void ClearDocumentVariables();
+    friend std::function<void()> KeepStationRowState();
 };
+
+// What puts the state every registration keeps as it is now back, for a copy of the document.
+std::function<void()> KeepStationRowState();
 
 } // namespace 縦断bus

@@ -7,6 +7,7 @@
 #include "vantor/model/station_rows.h"
 #include "platform/runtime/number_text.h"
 
+#include <functional>
 #include <string>
 
 namespace 縦断bus {
@@ -23,14 +24,24 @@ void MoveMarks(std::set<int>& marks, const RowMap& map) {
     marks = std::move(moved);
 }
 
-const StationRowState untransferredRows{[](const RowMap& map) {
-                                            MoveMarks(groundUntransferred, map);
-                                            MoveMarks(cutFillUntransferred, map);
-                                        },
-                                        [] {
-                                            groundUntransferred.clear();
-                                            cutFillUntransferred.clear();
-                                        }};
+void MoveAllMarks(const RowMap& map) {
+    MoveMarks(groundUntransferred, map);
+    MoveMarks(cutFillUntransferred, map);
+}
+
+void ClearMarks() {
+    groundUntransferred.clear();
+    cutFillUntransferred.clear();
+}
+
+std::function<void()> KeepMarks() {
+    return [ground = groundUntransferred, cutFill = cutFillUntransferred] {
+        groundUntransferred = ground;
+        cutFillUntransferred = cutFill;
+    };
+}
+
+const StationRowState untransferredRows{MoveAllMarks, ClearMarks, KeepMarks};
 
 // Stations named one by one in the question; the rest are counted, so that the question stays
 // readable however many stations wait.

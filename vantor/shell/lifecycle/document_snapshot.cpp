@@ -2,6 +2,9 @@
 
 #include "vantor/model/bus/every_group.h"
 #include "vantor/model/document.h"
+#include "vantor/model/station_rows.h"
+
+#include <functional>
 
 namespace 縦断bus {
 
@@ -34,6 +37,7 @@ void Put(const Slot<T, false>&, T&) {}
 struct DocumentSnapshot::Copy {
     std::shared_ptr<xl::Workbook> book;
     std::shared_ptr<xl::Sheets> sheets;
+    std::function<void()> outsideTheTables; // puts the state the layers keep per row back
 #define VANTOR_SLOT(name, belongs, ...) Slot<__VA_ARGS__, (belongs).owner != Belongs::Run> name##_;
     VANTOR_EVERY_BUS_VARIABLE(VANTOR_SLOT)
 #undef VANTOR_SLOT
@@ -43,6 +47,7 @@ DocumentSnapshot DocumentSnapshot::Capture() {
     auto copy = std::make_unique<Copy>();
     copy->book = xlbook;
     copy->sheets = xlsheets;
+    copy->outsideTheTables = KeepStationRowState();
 #define VANTOR_TAKE(name, ...) Take(copy->name##_, name);
     VANTOR_EVERY_BUS_VARIABLE(VANTOR_TAKE)
 #undef VANTOR_TAKE
@@ -52,6 +57,7 @@ DocumentSnapshot DocumentSnapshot::Capture() {
 void DocumentSnapshot::Restore() const {
     xlbook = copy_->book;
     xlsheets = copy_->sheets;
+    copy_->outsideTheTables();
 #define VANTOR_PUT(name, ...) Put(copy_->name##_, name);
     VANTOR_EVERY_BUS_VARIABLE(VANTOR_PUT)
 #undef VANTOR_PUT

@@ -3,6 +3,7 @@
 // value of an earlier document (areas, the 3D model, plan positions included).
 #include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 #include "vantor/model/bus/every_group.h"
+#include "vantor/sections/editors/section_point_tables.h"
 
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,29 @@ TEST_F(LifecycleTest, SaveAfterNewProposesNoEarlierFile) {
     forms::script::QueueFileName(PathOf("new.xls"));
     hozon();
     EXPECT_EQ(forms::script::FileDialogs().back().fileName, "new.xls");
+}
+
+// An Open that fails leaves the document as it was, with the marks of the points not transferred:
+// Open and New would otherwise no longer ask about them.
+TEST_F(LifecycleTest, FailedOpenKeepsTheMarksOfPointsNotTransferred) {
+    const std::string good = SavedDocument("good.xls", kCrest);
+    const std::string partial = PathOf("partial.xls");
+    {
+        auto book = xl::CreateObject("Excel.sheet");
+        book->Worksheets(1)->SetName("縦断ｼｰﾄ");
+        book->SaveAs(partial);
+        book->Close();
+    }
+    Open(good);
+    genkyouhidari(1, 0, 1) = "3";
+    genkyouhidari(1, 0, 2) = "9.5";
+    ExistingGround().untransferred.insert(1);
+    forms::script::Reset();
+    forms::script::QueueMsgBoxAnswer(forms::vbOK); // drop the points for the other file
+    Open(partial);
+    ASSERT_EQ(forms::script::Messages().size(), 2u) << LastMessage(); // the question, the failure
+    EXPECT_EQ(genkyouhidari(1, 0, 1), "3");
+    EXPECT_EQ(ExistingGround().untransferred, std::set<int>{1});
 }
 
 } // namespace
