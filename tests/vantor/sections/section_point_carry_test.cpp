@@ -8,8 +8,10 @@
 #include "vantor/sections/editors/section_point_tables.h"
 #include "vantor/sections/editors/現況横断図.h"
 #include "vantor/sections/station_list_rebuild.h"
+#include "vantor/sections/横断勾配入力画面.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,6 +128,27 @@ TEST_F(SectionPointCarryTest, PointsFollowTheirStationsThroughTheRebuild) {
         // the stations that were there (20 and 40 on old rows 2 and 3, 50 on row 4).
         EXPECT_EQ(MarkedStations(ExistingGround()), (std::set<float>{20, 40, 85}));
         EXPECT_EQ(MarkedStations(CutFillLine()), (std::set<float>{20, 40, 50, 85, 150}));
+    }
+}
+
+// The rebuild copies the new stations and planned heights into the cross-slope table and
+// interpolates the slopes itself: the cross-slope screen, loaded before, does not do it again.
+TEST_F(SectionPointCarryTest, TheRebuildGivesEveryNewStationItsCrossSlopes) {
+    yokodata(1, yoko_col::kLeftReferenceSlope) = 2;
+    yokodata(4, yoko_col::kLeftReferenceSlope) = 5; // at 150 m
+    yokodata(1, yoko_col::kRightReferenceSlope) = yokodata(4, yoko_col::kRightReferenceSlope) = 2;
+    forms::Get<横断勾配入力画面>().Show();
+    ASSERT_TRUE(RebuildStationList({true, "20"}).crossSlopes);
+    ASSERT_GT(sokutensuu, 8);
+    for (int r = 1; r <= sokutensuu; ++r) {
+        const double station = tatedata(r, tate_col::kStation);
+        SCOPED_TRACE(station);
+        EXPECT_EQ(yokodata(r, yoko_col::kStation), tatedata(r, tate_col::kStation));
+        EXPECT_EQ(yokodata(r, yoko_col::kPlannedHeight), tatedata(r, tate_col::kPlannedHeight));
+        // 2 % at 0 m to 5 % at 150 m, extended beyond, to four decimals.
+        const double left = std::round((2 + 3 * station / 150) * 1e4) / 1e4;
+        EXPECT_NEAR(yokodata(r, yoko_col::kLeftCrossSlope), left, 1e-4);
+        EXPECT_NEAR(yokodata(r, yoko_col::kRightCrossSlope), 2, 1e-6);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/station_chainage.h"
+#include "vantor/model/station_rows.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace 縦断bus {
@@ -23,6 +25,34 @@ std::array<float, sokutenx.UBound() + 1> placedAt = [] {
 }();
 // The alignment each row was placed on.
 std::array<int, sokutenx.UBound() + 1> placedOn{};
+
+// The marks follow their rows, as the positions do, and go with the document.
+void ClearPlaced();
+
+void MovePlaced(const RowMap& map) {
+    const auto at = placedAt;
+    const auto on = placedOn;
+    ClearPlaced();
+    for (int r = 1; r < static_cast<int>(at.size()); ++r)
+        if (const int to = map.NewRowOf(r); to >= 1 && to < static_cast<int>(at.size())) {
+            placedAt[to] = at[r];
+            placedOn[to] = on[r];
+        }
+}
+
+void ClearPlaced() {
+    placedAt.fill(std::numeric_limits<float>::quiet_NaN());
+    placedOn.fill(0);
+}
+
+std::function<void()> KeepPlaced() {
+    return [at = placedAt, on = placedOn] {
+        placedAt = at;
+        placedOn = on;
+    };
+}
+
+const StationRowState placedRows{MovePlaced, ClearPlaced, KeepPlaced};
 
 PlanPoint StationRow(int k) {
     PlanPoint point{sokutenx(k), sokuteny(k)};

@@ -29,8 +29,15 @@ struct StationRow {
     std::array<float, 5> tate{};      // 1 station, 2 ground, 3 reference height, 4 Lv
     std::array<float, 10> yoko{};     // 2..9
     std::array<std::string, 7> texts; // 1..6
+    int from = 0;                     // the row of the list before, 0 for a generated station
 
     float Station() const { return tate[tate_col::kStation]; }
+    // Block names or standard widths other than those of a generated station.
+    bool HasTypedTexts() const {
+        for (int c = 1; c <= 6; ++c)
+            if (!texts[c].empty() && texts[c] != kUnset) return true;
+        return false;
+    }
 };
 
 // Rows the rebuild keeps: surveyed stations (with a ground height) and gradient-change points,
@@ -42,6 +49,7 @@ bool IsKept(int r) {
 
 StationRow ReadRow(int r) {
     StationRow row;
+    row.from = r;
     for (int c = tate_col::kStation; c <= tate_col::kCurveLength; ++c) row.tate[c] = tatedata(r, c);
     for (int c = yoko_col::kLeftWidth; c <= yoko_col::kRightWidth; ++c) row.yoko[c] = yokodata(r, c);
     // The section texts hold fewer rows than the profile; a row beyond them has no texts.
@@ -87,6 +95,8 @@ bool LosesChangePoint(const StationRow& survivor, const StationRow& merged) {
 // ground height, reference height, Lv and widths from it, and all its section texts when it
 // has no existing-ground section yet.
 void MergeInto(StationRow& survivor, const StationRow& merged) {
+    // A generated station merged with a row of the list stands for that row.
+    if (!survivor.from) survivor.from = merged.from;
     for (int c = 2; c <= 4; ++c)
         if (survivor.tate[c] == kEmpty) survivor.tate[c] = merged.tate[c];
     for (int c : {2, 9})
@@ -95,30 +105,43 @@ void MergeInto(StationRow& survivor, const StationRow& merged) {
         for (int c = 1; c <= 6; ++c) survivor.texts[c] = merged.texts[c];
 }
 
-// Widths typed at stations an earlier run generated: the rebuild drops those rows and makes them
-// again, so a station of the new list without a width takes the one typed at the same station
-// (within the 0.04 m of a merge), lest a rerun lose what the user entered. Returns the
-// stations of the typed widths no station took.
-std::vector<float> KeepTypedWidths(std::vector<StationRow>& list, const std::vector<StationRow>& dropped) {
-    std::vector<float> lost;
-    for (int c : {2, 9}) {
-        std::vector<const StationRow*> typed;
-        std::vector<float> stations;
-        for (const StationRow& old : dropped)
-            if (old.yoko[c] != kEmpty) {
-                typed.push_back(&old);
-                stations.push_back(old.Station());
-            }
-        StationMatch match(std::move(stations));
-        for (StationRow& row : list)
-            if (row.yoko[c] == kEmpty)
-                if (const auto from = match.Find(row.Station())) row.yoko[c] = typed[*from]->yoko[c];
-        for (std::size_t k = 0; k < typed.size(); ++k)
-            if (!match.Found(k)) lost.push_back(typed[k]->Station());
+// Values typed at stations an earlier run generated: the rebuild drops those rows and makes them
+// again, so a station of the new list that no row of the list stands for takes the dropped row
+// at the same station (within the 0.04 m of a merge), with its widths, block names and standard
+// widths where it has none of its own, lest a rerun lose what the user entered. Rows without a
+// station (the empty rows of a new document) hold nothing typed. Returns the stations of the
+// typed widths and of the typed texts no station took.
+std::pair<std::vector<float>, std::vector<float>> KeepTypedValues(std::vector<StationRow>& list,
+                                                                  const std::vector<StationRow>& dropped) {
+    std::vector<const StationRow*> stations;
+    std::vector<float> chainages;
+    for (const StationRow& old : dropped)
+        if (old.Station() != kEmpty) {
+            stations.push_back(&old);
+            chainages.push_back(old.Station());
+        }
+    StationMatch match(std::move(chainages));
+    for (StationRow& row : list) {
+        if (row.from) continue;
+        const auto found = match.Find(row.Station());
+        if (!found) continue;
+        const StationRow& old = *stations[*found];
+        row.from = old.from;
+        for (int c : {2, 9})
+            if (row.yoko[c] == kEmpty) row.yoko[c] = old.yoko[c];
+        if (!row.HasTypedTexts()) row.texts = old.texts;
     }
-    std::sort(lost.begin(), lost.end());
-    lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
-    return lost;
+    std::vector<float> widths, texts;
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+        if (match.Found(k)) continue;
+        if (stations[k]->yoko[2] != kEmpty || stations[k]->yoko[9] != kEmpty) widths.push_back(stations[k]->Station());
+        if (stations[k]->HasTypedTexts()) texts.push_back(stations[k]->Station());
+    }
+    for (auto* lost : {&widths, &texts}) {
+        std::sort(lost->begin(), lost->end());
+        lost->erase(std::unique(lost->begin(), lost->end()), lost->end());
+    }
+    return {widths, texts};
 }
 
 // A surveyed station merged into another loses its own station, and its ground height where
@@ -150,7 +173,6 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval, Sta
                               "点までにしてください");
             rows.push_back(ReadRow(r));
         }
-    const std::vector<StationRow> kept = rows;
 
     double interval = 0;
     double regular = 0;
@@ -195,19 +217,28 @@ bool tsuikasokuten(bool regularStations, const std::string& stationInterval, Sta
             merged.push_back({rows[r].Station(), rows[r].tate[tate_col::kGround], static_cast<int>(list.size())});
         MergeInto(list.back(), rows[r]);
     }
-    std::vector<float> lostWidths = KeepTypedWidths(list, dropped);
+    auto [lostWidths, lostTexts] = KeepTypedValues(list, dropped);
 
-    // The kept rows move up first; rows past the rebuilt list keep what this leaves.
-    for (std::size_t r = 0; r < kept.size(); ++r) WriteRow(static_cast<int>(r) + 1, kept[r]);
+    // Every value of a station goes with it to its row of the new list; the rows then take what
+    // the rebuild made of the station's own columns.
+    RowMap map(sokutensuu);
+    for (int r = 1; r <= sokutensuu; ++r) map.Map(r, 0);
+    for (std::size_t r = 0; r < list.size(); ++r) map.Map(list[r].from, static_cast<int>(r) + 1);
+    RowsLost lost = MoveStationRows(map);
+    std::erase_if(lost.values, [](const RowsLost::Values& v) { return !v.computed; });
     for (std::size_t r = 0; r < list.size(); ++r) WriteRow(static_cast<int>(r) + 1, list[r]);
     sokutensuu = static_cast<int>(list.size());
-    if (loss) *loss = {std::move(lostWidths), std::move(merged)};
+    if (loss) *loss = {std::move(lostWidths), std::move(merged), std::move(lostTexts), std::move(lost)};
     return true;
 }
 
 std::string StationListLossNotice(const StationListLoss& loss) {
     std::string text =
         LostStationsNotice("幅員", loss.widths, "必要なら横断勾配入力画面で近くの測点に入力し直してください。");
+    if (const std::string texts = LostStationsNotice(
+            "ブロック名・標準幅", loss.texts, "必要なら横断図作図データー設定画面で近くの測点に入力し直してください。");
+        !texts.empty())
+        text += (text.empty() ? "" : "\n") + texts;
     if (!loss.merged.empty()) {
         text += std::string(text.empty() ? "" : "\n") + "地盤高のある次の測点は" + rt::CStr(kSameStation) +
                 "m 以内の測点にまとめました：";
@@ -220,6 +251,8 @@ std::string StationListLossNotice(const StationListLoss& loss) {
         }
         text += "。必要なら測点を離して入力し直してください。";
     }
+    if (const std::string computed = loss.computed.Notice(); !computed.empty())
+        text += (text.empty() ? "" : "\n") + computed;
     return text;
 }
 

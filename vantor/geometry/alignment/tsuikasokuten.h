@@ -7,6 +7,8 @@
 // merged. A list the tables cannot hold, two change points that would merge into one, or a
 // regular-station interval that is not positive, is refused with a message and the tables
 // stay as they were; the result tells whether the list was rebuilt.
+#include "vantor/model/station_rows.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ struct StationListLoss {
         int into;              // row of the station it was merged into
     };
     std::vector<Merged> merged;
+    // Stations, ascending, whose block names or standard widths no station of the new list took.
+    std::vector<float> texts;
+    // Computed values (areas) of stations no longer in the list, cleared.
+    RowsLost computed;
 };
 
 bool tsuikasokuten(bool regularStations = false, const std::string& stationInterval = {},

@@ -3,9 +3,9 @@
 #include "platform/forms/msgbox.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
-#include "vantor/geometry/rows/gyouidou.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document.h"
+#include "vantor/model/station_rows.h"
 
 namespace 縦断bus {
 
@@ -22,9 +22,9 @@ std::string sakujogomoji(int gyou, int retsu) {
 }
 
 void sakujogyou(int gyou) {
+    // What the deleted row held goes with it, as the user asked.
+    MoveStationRows(RowMap::Deleted(gyou, sokutensuu));
     sokutensuu -= 1;
-    gyouwoageru(gyou, sokutensuu);
-    gyouwokesu(sokutensuu + 1, "");
 }
 
 void gyousakujo() {

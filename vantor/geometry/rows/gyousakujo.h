@@ -15,7 +15,8 @@ std::string sakujokyohi(int gyou);
 // is current: the value that moves up into table column retsu + 1, empty for 99999.
 std::string sakujogomoji(int gyou, int retsu);
 
-// Deletes row `gyou` of every station table and counts it out of sokutensuu. The caller
+// Deletes row `gyou` of every per-station table and counts it out of sokutensuu: every value
+// below moves up with its station. The caller
 // has checked sakujokyohi.
 void sakujogyou(int gyou);
 

@@ -5,6 +5,7 @@
 #include "vantor/geometry/rows/gyouidou.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document.h"
+#include "vantor/model/station_rows.h"
 
 #include <algorithm>
 
@@ -12,10 +13,11 @@ namespace 縦断bus {
 
 std::string sounyuukyohi(int) { return sokutensuu >= kSaidaiSokutensuu ? kSounyuuMantan : std::string(); }
 
-void sounyuugyou(int gyou) {
+std::string sounyuugyou(int gyou) {
+    const RowsLost lost = MoveStationRows(RowMap::Inserted(gyou, sokutensuu));
     sokutensuu += 1;
-    gyouwosageru(gyou, sokutensuu - 1);
     gyouwokesu(gyou, "未設定");
+    return lost.Notice();
 }
 
 void gyousounyuu() {
@@ -27,11 +29,12 @@ void gyousounyuu() {
         forms::MsgBox(kyohi);
         return;
     }
-    sounyuugyou(gyou);
+    const std::string lost = sounyuugyou(gyou);
     MarkDocumentChanged();
     screen.グリッド.SetText("");
     screen.Text1.SetText("");
     screen.RowsMoved(gyou, 1);
+    if (!lost.empty()) forms::MsgBox(lost, forms::vbInformation);
 }
 
 } // namespace 縦断bus

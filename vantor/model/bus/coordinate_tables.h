@@ -7,8 +7,8 @@ namespace 縦断bus {
 // clang-format off
 #define VANTOR_COORDINATE_TABLES(X)                                                                        \
     /* ---- Coordinate conversion ---- */                                                                  \
-    X(zahyoudata, Table<double, 20, 4>) /* 1 x, 2 y on site, 3 X, 4 Y in the drawing [m]; kEmpty: blank */ \
-    X(zahyousuu, int)
+    X(zahyoudata, kDocument, Table<double, 20, 4>) /* 1 x, 2 y on site, 3 X, 4 Y in the drawing [m]; kEmpty: blank */ \
+    X(zahyousuu, kDocument, int)
 // clang-format on
 VANTOR_COORDINATE_TABLES(VANTOR_BUS_DECLARE)
 

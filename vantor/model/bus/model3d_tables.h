@@ -15,25 +15,25 @@ namespace 縦断bus {
 inline constexpr int kSubPointStep = 500; // mm of chainage between sub-points
 // clang-format off
 #define VANTOR_MODEL3D_TABLES(X)                                                                                      \
-    X(d3hidarix, Table<float, 500, 1000>) X(d3hidariy, Table<float, 500, 1000>) X(d3hidariz, Table<float, 500, 1000>) \
-    X(d3migix, Table<float, 500, 1000>) X(d3migiy, Table<float, 500, 1000>) X(d3migiz, Table<float, 500, 1000>)       \
-    X(d3chuushin, Table<float, 1000, 1000, 3>)  /* plane 1 X, 2 Y, 3 Z of the centre point */                         \
+    X(d3hidarix, kDocument, Table<float, 500, 1000>) X(d3hidariy, kDocument, Table<float, 500, 1000>) X(d3hidariz, kDocument, Table<float, 500, 1000>) \
+    X(d3migix, kDocument, Table<float, 500, 1000>) X(d3migiy, kDocument, Table<float, 500, 1000>) X(d3migiz, kDocument, Table<float, 500, 1000>)       \
+    X(d3chuushin, kDocument, Table<float, 1000, 1000, 3>)  /* plane 1 X, 2 Y, 3 Z of the centre point */                         \
     /* Drawn edge heights: the cross fall exaggerated by 縮尺 / 100. */                                               \
-    X(d3hidarizsakuzu, Table<float, 500, 1000>) X(d3migizsakuzu, Table<float, 500, 1000>)                             \
-    X(d3sokutenz, Table<float, 500>)       /* centre Z of each station */                                             \
-    X(d3tensuu, Table<std::int16_t, 500>)  /* n(i): the last kept sub-point of interval i */                          \
-    X(d3sokutensuu, int)                   /* stations of the last model built, 0 before any */                       \
+    X(d3hidarizsakuzu, kDocument, Table<float, 500, 1000>) X(d3migizsakuzu, kDocument, Table<float, 500, 1000>)                             \
+    X(d3sokutenz, kDocument, Table<float, 500>)       /* centre Z of each station */                                             \
+    X(d3tensuu, kDocument, Table<std::int16_t, 500>)  /* n(i): the last kept sub-point of interval i */                          \
+    X(d3sokutensuu, kDocument, int)                   /* stations of the last model built, 0 before any */                       \
     /* Working values of the sub-point being computed. */                                                             \
-    X(d3kyori, float)                      /* chainage [mm] */                                                        \
-    X(d3bangou, std::int16_t)              /* sub-point number */                                                     \
-    X(d3sokuten, std::int16_t)             /* interval whose widths are interpolated */                               \
-    X(d3kukan, std::int16_t)               /* interval whose edge points are computed */                              \
-    X(d3x, float) X(d3y, float)            /* plan point of d3kyori */                                                \
-    X(d3hidarifukuin, Table<float, 2000>) X(d3migifukuin, Table<float, 2000>)  /* widths [mm] per sub-point */        \
-    X(d3hidarikoubai, float) X(d3migikoubai, float)                            /* cross slopes [%] at d3kyori */      \
-    X(d3keikakudaka, float)                                                    /* planned height [m] at d3kyori */    \
+    X(d3kyori, kRun, float)                      /* chainage [mm] */                                                        \
+    X(d3bangou, kRun, std::int16_t)              /* sub-point number */                                                     \
+    X(d3sokuten, kRun, std::int16_t)             /* interval whose widths are interpolated */                               \
+    X(d3kukan, kRun, std::int16_t)               /* interval whose edge points are computed */                              \
+    X(d3x, kRun, float) X(d3y, kRun, float)            /* plan point of d3kyori */                                                \
+    X(d3hidarifukuin, kRun, Table<float, 2000>) X(d3migifukuin, kRun, Table<float, 2000>)  /* widths [mm] per sub-point */        \
+    X(d3hidarikoubai, kRun, float) X(d3migikoubai, kRun, float)                            /* cross slopes [%] at d3kyori */      \
+    X(d3keikakudaka, kRun, float)                                                    /* planned height [m] at d3kyori */    \
     /* auxiliary points per sub-point: 1 before, 2 after */                                                           \
-    X(d3hojox, Table<float, 1000, 2>) X(d3hojoy, Table<float, 1000, 2>)
+    X(d3hojox, kRun, Table<float, 1000, 2>) X(d3hojoy, kRun, Table<float, 1000, 2>)
 // clang-format on
 VANTOR_MODEL3D_TABLES(VANTOR_BUS_DECLARE)
 

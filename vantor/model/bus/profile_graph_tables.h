@@ -7,13 +7,13 @@ namespace 縦断bus {
 // clang-format off
 #define VANTOR_PROFILE_GRAPH_TABLES(X)                                                                        \
     /* ---- Profile graph: station, ground and planned height of the stations shown, 1 .. gurafusuu ---- */   \
-    X(gurafusokuten, Table<float, 500>) X(gurafujiban, Table<float, 500>) X(gurafukeikaku, Table<float, 500>) \
-    X(gurafusuu, int)                                                                                         \
-    X(gurafukeikakusen, bool)  /* the planned line was sampled for the graph */                               \
-    X(gurafuxmin, float) X(gurafuxmax, float) X(gurafuymin, float) X(gurafuymax, float)  /* the view */       \
-    X(zentaixmin, float) X(zentaixmax, float) X(zentaiymin, float) X(zentaiymax, float)  /* whole data */     \
-    X(xmemori, float) X(ymemori, float)                                                  /* grid intervals */ \
-    X(memorixmin, float) X(memorixmax, float) X(memoriymin, float) X(memoriymax, float)  /* grid and frame */
+    X(gurafusokuten, kDocument, Table<float, 500>) X(gurafujiban, kDocument, Table<float, 500>) X(gurafukeikaku, kDocument, Table<float, 500>) \
+    X(gurafusuu, kDocument, int)                                                                                         \
+    X(gurafukeikakusen, kDocument, bool)  /* the planned line was sampled for the graph */                               \
+    X(gurafuxmin, kDocument, float) X(gurafuxmax, kDocument, float) X(gurafuymin, kDocument, float) X(gurafuymax, kDocument, float)  /* the view */       \
+    X(zentaixmin, kDocument, float) X(zentaixmax, kDocument, float) X(zentaiymin, kDocument, float) X(zentaiymax, kDocument, float)  /* whole data */     \
+    X(xmemori, kDocument, float) X(ymemori, kDocument, float)                                                  /* grid intervals */ \
+    X(memorixmin, kDocument, float) X(memorixmax, kDocument, float) X(memoriymin, kDocument, float) X(memoriymax, kDocument, float)  /* grid and frame */
 // clang-format on
 VANTOR_PROFILE_GRAPH_TABLES(VANTOR_BUS_DECLARE)
 

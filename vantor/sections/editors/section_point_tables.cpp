@@ -4,8 +4,10 @@
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/document_notice.h"
 #include "vantor/model/sheet_names.h"
+#include "vantor/model/station_rows.h"
 #include "platform/runtime/number_text.h"
 
+#include <functional>
 #include <string>
 
 namespace 縦断bus {
@@ -13,6 +15,33 @@ namespace 縦断bus {
 namespace {
 
 std::set<int> groundUntransferred, cutFillUntransferred;
+
+// The marks follow the rows of their points; a row gone takes its mark with it.
+void MoveMarks(std::set<int>& marks, const RowMap& map) {
+    std::set<int> moved;
+    for (int r : marks)
+        if (const int to = map.NewRowOf(r); to >= 1 && to <= kSectionStations) moved.insert(to);
+    marks = std::move(moved);
+}
+
+void MoveAllMarks(const RowMap& map) {
+    MoveMarks(groundUntransferred, map);
+    MoveMarks(cutFillUntransferred, map);
+}
+
+void ClearMarks() {
+    groundUntransferred.clear();
+    cutFillUntransferred.clear();
+}
+
+std::function<void()> KeepMarks() {
+    return [ground = groundUntransferred, cutFill = cutFillUntransferred] {
+        groundUntransferred = ground;
+        cutFillUntransferred = cutFill;
+    };
+}
+
+const StationRowState untransferredRows{MoveAllMarks, ClearMarks, KeepMarks};
 
 // Stations named one by one in the question; the rest are counted, so that the question stays
 // readable however many stations wait.

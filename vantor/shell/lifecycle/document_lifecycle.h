@@ -6,8 +6,8 @@
 
 namespace 縦断bus {
 
-// New: a workbook of seven formatted sheets and 100 empty stations. The held workbook is
-// reused; a new one starts with empty tables. Input the loaded screens hold that is in no
+// New: a new workbook of seven formatted sheets and 100 empty stations, with every variable of
+// the document empty, whatever was held before (the held workbook is closed). Input the loaded screens hold that is in no
 // workbook, then unsaved changes, are asked about first; every loaded screen then shows the
 // new document.
 void shinki();
@@ -19,8 +19,8 @@ void hiraku();
 // Reload: the profile sheet of the held workbook read again and computed.
 void yomikomi();
 // Save: the tables written into the held workbook, which is saved under the name chosen in
-// the save dialog. When 継続 has let go of the workbook, its file is bound again (not read)
-// and proposed in the dialog; when it cannot be bound, nothing is saved.
+// the save dialog; the dialog proposes the document's file (none for a document of New). When
+// 継続 has let go of the workbook, its file is bound again (not read); when it cannot be bound, nothing is saved.
 void hozon();
 // End: input the loaded screens hold that is in no workbook is asked about first (cancel: nothing happens). When the document's workbook holds changes not saved, asks
 // whether to save them (yes: Save, and the program ends only once it has saved; no: they are

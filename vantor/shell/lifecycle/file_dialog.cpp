@@ -13,10 +13,9 @@ std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& in
                                       const std::string& proposedFile) {
     forms::CommonDialog& dialog = forms::Get<親画面>().CommonDialog1;
     if (!initialFolder.empty()) dialog.SetInitDir(initialFolder);
-    if (!proposedFile.empty()) {
-        dialog.SetInitDir(std::filesystem::path(proposedFile).parent_path().string());
-        dialog.SetFileName(proposedFile);
-    }
+    if (!proposedFile.empty()) dialog.SetInitDir(std::filesystem::path(proposedFile).parent_path().string());
+    // The save dialog proposes the document's own file, or none: never the file chosen last.
+    if (!proposedFile.empty() || kind == FileDialogKind::Save) dialog.SetFileName(proposedFile);
     dialog.SetFilter("*.xls");
     dialog.SetCancelError(true);
     try {

@@ -11,13 +11,14 @@
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/document.h"
 #include "vantor/model/sheet_messages.h"
+#include "vantor/model/station_rows.h"
 #include "vantor/model/sheets/coordinate_sheet.h"
 #include "vantor/model/sheets/cross_slope_sheet.h"
 #include "vantor/model/sheets/ip_sheet.h"
 #include "vantor/model/sheets/section_point_sheets.h"
 #include "vantor/model/sheets/shoulder_sheet.h"
 #include "vantor/shell/lifecycle/document_change.h"
-#include "vantor/shell/lifecycle/document_state.h"
+#include "vantor/shell/lifecycle/document_snapshot.h"
 #include "vantor/shell/lifecycle/file_checks.h"
 #include "vantor/shell/lifecycle/file_dialog.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
@@ -41,6 +42,7 @@ struct ReadStep {
 };
 
 // The sheets read and the results computed, in order.
+// clang-format off
 constexpr ReadStep kReadSteps[] = {
     {"縦断ｼｰﾄの読み込み", ReadProfileRows},
     {"縦断の計算", [] { keisantate(); }},
@@ -48,11 +50,13 @@ constexpr ReadStep kReadSteps[] = {
     {"横断ｼｰﾄの読み込み", yomikomiyokomei},
     {"ＩＰ座標入力の読み込み", yomikomiip},
     {"路肩ｼｰﾄの読み込み", yomikomirokata},
+    {"横断勾配の計算", ComputeCrossSlopesOfDocument},
     {"平面線形の計算", keisanip},
     {"現況横断ｼｰﾄの読み込み", yomikomigenkyou},
     {"切盛ﾗｲﾝ入力ｼｰﾄの読み込み", yomikomikirimori},
     {"座標値ｼｰﾄの読み込み", yomikomizahyou},
 };
+// clang-format on
 
 std::string DefaultFolder() {
     const char* home = std::getenv("HOME");
@@ -102,7 +106,7 @@ void ReadDocument(const std::string& path, const char*& step) {
     wait.休み.SetCaption("読み込みチューです。");
     xlbook->Parent()->Windows(1)->SetVisible(true);
 
-    ClearDocumentTables();
+    ClearDocumentVariables();
     for (const ReadStep& s : kReadSteps) {
         step = s.what;
         s.run();
@@ -139,7 +143,7 @@ void hiraku() {
     if (reopening && !LetGoOfHeldFile(*path)) return;
     if (!reopening && !MayLetGoOfChanges(what)) return;
 
-    const DocumentState before = DocumentState::Capture();
+    const DocumentSnapshot before = DocumentSnapshot::Capture();
     const MainWindowStates menus = MainWindowStates::Capture();
     const auto previous = xlbook;
     const bool previousFromOpen = xlshuuryouflg == -1;

@@ -82,7 +82,7 @@ void hozon() {
     std::optional<std::string> path;
     try {
         tensouzenbu();
-        path = ChooseFile(FileDialogKind::Save, {}, bindAgain ? fairumei : std::string());
+        path = ChooseFile(FileDialogKind::Save, {}, fairumei);
         if (!path) {
             wait.Hide();
             return;

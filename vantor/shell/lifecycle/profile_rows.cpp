@@ -1,7 +1,9 @@
 #include "vantor/shell/lifecycle/profile_rows.h"
 
 #include "vantor/model/bus/profile_tables.h"
+#include "vantor/model/sheets/cross_slope_sheet.h"
 #include "vantor/model/sheets/profile_sheet.h"
+#include "vantor/sections/keisanyokokoubai.h"
 #include "vantor/shell/lifecycle/main_window_states.h"
 
 namespace 縦断bus {
@@ -19,6 +21,12 @@ void EmptyProfileRows() {
 void ReadProfileRows() {
     if (yomikomitate()) EnableAfterProfileRead();
     if (sokutensuu == 0) EmptyProfileRows();
+}
+
+void ComputeCrossSlopesOfDocument() {
+    utsushiyoko();
+    // A document without stations has no slopes to compute: its rows stay empty.
+    if (yuukousokutensuu > 0) ComputeCrossSlopes();
 }
 
 } // namespace 縦断bus

@@ -3,14 +3,10 @@
 #include "platform/workbook/workbook.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/profile/keisantate.h"
-#include "vantor/model/bus/coordinate_tables.h"
 #include "vantor/model/bus/document_state.h"
 #include "vantor/model/document.h"
-#include "vantor/model/sheet_cells.h"
-#include "vantor/model/sheet_names.h"
-#include "vantor/model/sheets/coordinate_sheet.h"
+#include "vantor/model/station_rows.h"
 #include "vantor/shell/lifecycle/document_change.h"
-#include "vantor/shell/lifecycle/document_state.h"
 #include "vantor/shell/lifecycle/document_workbook.h"
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
@@ -28,31 +24,33 @@ void shinki() {
         return;
     待表示& wait = forms::Get<待表示>();
     wait.ShowState("しばらくお待ちください・・", true);
-    const bool freshWorkbook = !HasDocument();
+    // A new document is an empty workbook of its own, whatever was held before: nothing of an
+    // earlier document's data, file name or title goes into it.
+    const auto previous = xlbook;
+    const auto previousSheets = xlsheets;
     try {
-        if (freshWorkbook) CreateDocumentWorkbook();
-        bukkujoutai = 1;
+        CreateDocumentWorkbook();
         FormatDocumentSheets();
-        // The formatters keep the values of a held workbook; its reference points go with the
-        // earlier document, or Save would write them and the next Open show them again.
-        if (!freshWorkbook) ClearReferencePoints(*sheet_cells::SheetNamed(kCoordinateSheet));
     } catch (const std::exception& e) {
+        if (xlbook && xlbook != previous) xlbook->Close();
+        xlbook = previous;
+        xlsheets = previousSheets;
         wait.Hide();
         lifecycle_messages::TellNewFailed(FailureReason(e));
         return;
     }
-    // A new workbook holds no data, and so neither does its document: nothing of an earlier
-    // document (no alignment point either) is saved into it.
-    if (freshWorkbook) {
-        ClearDocumentTables();
-        xlbook->SetSaved(true); // its formats are New's own: nothing the user would lose
-    } else {
-        // The held workbook's tables stay, but for its reference points (emptied in its sheet
-        // above): the coordinate conversion would show them, or what its last fit counted, as
-        // the new document's.
-        zahyoudata.Fill(0);
-        zahyousuu = 0;
+    // The earlier workbook's changes were asked about above.
+    if (previous) {
+        try {
+            previous->Close();
+        } catch (const std::exception&) {
+            // Gone already: nothing of it is held any more.
+        }
     }
+    ClearDocumentVariables();
+    bukkujoutai = 1;
+    xlshuuryouflg = 0;      // the workbook is New's, as after a New before any Open
+    xlbook->SetSaved(true); // its formats are New's own: nothing the user would lose
     hirakuflg = 0;
     EnableAfterNew();
     wait.ShowState("お待たせしました・・", false);

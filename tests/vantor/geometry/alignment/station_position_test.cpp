@@ -1,8 +1,12 @@
 #include "tests/vantor/geometry/alignment/alignment_fixture.h"
 #include "tests/support/program_reset.h"
 #include "vantor/geometry/alignment/ip_alignment.h"
+#include "vantor/geometry/alignment/keisansokutenzahyou.h"
+#include "vantor/geometry/alignment/plan_alignment.h"
+#include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/alignment/plan_point.h"
 #include "vantor/model/bus/alignment_tables.h"
+#include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/縦断bus.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +106,27 @@ TEST(PlanPoint, StraightRoadWithoutIps) {
     EXPECT_EQ(point.y, 0.0f);
     EXPECT_EQ(point.auxX[1], 19999.0f);
     EXPECT_EQ(point.auxX[2], 20001.0f);
+}
+
+// Plan positions hold for the alignment they were placed on, and move with their stations.
+TEST_F(StationPosition, PositionsHoldForTheAlignmentTheyWerePlacedOnAndFollowTheirStations) {
+    sokutensuu = 3;
+    for (int r = 1; r <= 3; ++r) tatedata(r, 1) = 50.0f * (r - 1);
+    PlaceAllStations();
+    ASSERT_TRUE(HasPlanPositions());
+    const float x100 = sokutenx(3);
+    // Another radius: the same chainages lie elsewhere, so the positions are computed again.
+    iphankei(1) = 40000;
+    ComputeIpAlignment();
+    EXPECT_FALSE(HasPlanPositions());
+    PlaceAllStations();
+    EXPECT_TRUE(HasPlanPositions());
+    EXPECT_NE(sokutenx(3), x100);
+    const float x = sokutenx(3), y = sokuteny(3);
+    // 行削除 of the middle station: the last one takes its position to its new row.
+    sakujogyou(2);
+    EXPECT_EQ(sokutenx(2), x);
+    EXPECT_EQ(sokuteny(2), y);
 }
 
 } // namespace

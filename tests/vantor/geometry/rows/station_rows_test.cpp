@@ -1,3 +1,4 @@
+#include "tests/vantor/model/station_values.h"
 #include "vantor/geometry/rows/gyousakujo.h"
 #include "vantor/geometry/rows/gyousounyuu.h"
 #include "vantor/model/bus/profile_tables.h"
@@ -11,8 +12,7 @@ using namespace 縦断bus;
 namespace {
 
 // Every station table carries values that tell its row: row r holds r * 100 + column, the
-// texts "r-column"; rows after the stations are empty. Column 0 and the distance column 8,
-// which stay with the row number, tell their row on every row.
+// texts "r-column"; rows after the stations are empty.
 void FillStations(int count) {
     ResetState();
     sokutensuu = count;
@@ -21,26 +21,19 @@ void FillStations(int count) {
         for (int c = 0; c <= 8; ++c) tatedata(r, c) = station ? r * 100.0f + c : kEmpty;
         for (int c = 0; c <= 10; ++c) yokodata(r, c) = station ? r * 100.0f + c : kEmpty;
         for (int c = 0; c <= 9; ++c) rokatadata(r, c) = station ? r * 100.0f + c : 0.0f;
-        tatedata(r, 0) = yokodata(r, 0) = rokatadata(r, 0) = r * 100.0f;
-        tatedata(r, 8) = r * 100.0f + 8;
         if (r > 200) continue;
         for (int c = 0; c <= 7; ++c) yokosakuzudata(r, c) = station ? std::to_string(r) + "-" + std::to_string(c) : "";
     }
 }
 
-// Checks that row `r` holds what row `from` held before (columns that move), while
-// columns 0 and 8 still tell row r.
+// Checks that row `r` holds what row `from` held before, in every column.
 void ExpectRowFrom(int r, int from) {
     SCOPED_TRACE("row " + std::to_string(r) + " from " + std::to_string(from));
-    for (int c = 1; c <= 7; ++c) EXPECT_EQ(tatedata(r, c), from * 100.0f + c);
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(yokodata(r, c), from * 100.0f + c);
-    for (int c = 1; c <= 9; ++c) EXPECT_EQ(rokatadata(r, c), from * 100.0f + c);
-    for (int c = 1; c <= 6 && r <= 200; ++c)
+    for (int c = 0; c <= 8; ++c) EXPECT_EQ(tatedata(r, c), from * 100.0f + c);
+    for (int c = 0; c <= 10; ++c) EXPECT_EQ(yokodata(r, c), from * 100.0f + c);
+    for (int c = 0; c <= 9; ++c) EXPECT_EQ(rokatadata(r, c), from * 100.0f + c);
+    for (int c = 0; c <= 6 && r <= 200; ++c)
         EXPECT_EQ(yokosakuzudata(r, c), std::to_string(from) + "-" + std::to_string(c));
-    EXPECT_EQ(tatedata(r, 0), r * 100.0f);
-    EXPECT_EQ(tatedata(r, 8), r * 100.0f + 8);
-    EXPECT_EQ(yokodata(r, 0), r * 100.0f);
-    EXPECT_EQ(rokatadata(r, 0), r * 100.0f);
 }
 
 void ExpectEmptyRow(int r, const std::string& text) {
@@ -123,4 +116,23 @@ TEST(StationRows, PreviewOfTheCellAfterDeletion) {
     EXPECT_EQ(sakujogomoji(2, 2), "");
     FillStations(500);
     EXPECT_EQ(sakujogomoji(500, 0), "");
+}
+
+// 行挿入 and 行削除 at three places each on a road of 40 stations: every value of the list (the
+// section points and their counts, the areas, the plan positions and the shoulder lines
+// included) stays with its station.
+TEST(StationRows, EveryPerStationValueStaysWithItsStation) {
+    station_values::FillEveryStation(40);
+    std::vector<int> at(41);
+    for (int r = 0; r <= 40; ++r) at[r] = r;
+    for (int row : {1, 20, 42}) {
+        EXPECT_EQ(sounyuugyou(row), "");
+        at.insert(at.begin() + row, -1); // the new row: what 行挿入 puts in it is checked above
+    }
+    for (int row : {2, 30, 41}) { // 41: the last row by then
+        sakujogyou(row);
+        at.erase(at.begin() + row);
+    }
+    ASSERT_EQ(sokutensuu, 40);
+    station_values::ExpectEveryStation(at);
 }

@@ -208,7 +208,7 @@ TEST_F(ReferenceDocument, UntransferredRowsAreAskedAboutBeforeNewOpenOrEnd) {
         int ends;
         int state;
     } commands[] = {
-        {"新規", [] { shinki(); }, {none[0], none[0], none[0]}, fileA, 0, 1},
+        {"新規", [] { shinki(); }, {none[0], none[0], none[0]}, "", 0, 1},
         {"開く",
          [&] {
              forms::script::QueueFileName(fileB);

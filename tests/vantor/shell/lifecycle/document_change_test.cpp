@@ -153,7 +153,10 @@ std::vector<PendingScreen> PendingScreens() {
         sectionEditor(cutFill, kirimorihidari, kCutFillSheet, "切盛画面の測点 0 の点"),
         {"IP入力画面", [&ip] { ip.Show(); }, [&ip] { ip.グリッド.SetTextMatrix(3, 0, "150"); },
          "IP入力画面の 3 行目の点", [&ip] { return ip.グリッド.TextMatrix(3, 0) + "|" + ip.グリッド.TextMatrix(2, 0); },
-         [] { return std::string(ipsuu >= 1 ? rt::CStr(ipx(2) / 1000) : "") + "|" + rt::CStr(ipx(1) / 1000); },
+         [] {
+             return std::string(ipsuu >= 1 ? rt::CStr(ipx(2) / 1000) : "") + "|" +
+                    (ipsuu >= 0 ? rt::CStr(ipx(1) / 1000) : "");
+         },
          [&ip] {
              ip.グリッド.SetTextMatrix(3, 1, "0");
              ip.Toolbar1_ButtonClick(ip.Toolbar1.Buttons("完了"));
@@ -239,7 +242,8 @@ TEST_F(DocumentChangeTest, InputNotInTheDocumentIsAskedAboutAndTheScreenThenShow
                 forms::script::Reset();
                 screen.edit();
             }
-            if (!screen.transfer) continue;
+            // A new document has no IP before the third row typed: 完了 refuses the gap.
+            if (!screen.transfer || (c.change == Change::New && std::string(screen.name) == "IP入力画面")) continue;
             const std::string shown = screen.shown();
             screen.transfer();
             EXPECT_EQ(screen.cell(), shown.substr(0, shown.find_first_of("@|"))) << where << LastMessage();

@@ -57,10 +57,12 @@ TEST_F(LifecycleTest, NewMakesSevenSheetsAndAHundredEmptyStations) {
         EXPECT_TRUE(ButtonEnabled(key)) << key;
     EXPECT_FALSE(ButtonEnabled("表示"));
 
-    // New again: the same workbook, formatted again, the profile emptied.
+    // New again: a workbook of its own, nothing of the earlier one, which is closed.
     tatedata(1, 1) = 5;
+    const auto earlier = xlbook;
     shinki();
-    EXPECT_EQ(Logged("CreateObject(Excel.sheet)"), 1);
+    EXPECT_EQ(Logged("CreateObject(Excel.sheet)"), 2);
+    EXPECT_NE(xlbook, earlier);
     EXPECT_EQ(xlsheets->Count(), 7);
     EXPECT_EQ(tatedata(1, 1), E);
 }

@@ -271,10 +271,8 @@ TEST_F(LifecycleTest, NewInAHeldWorkbookLeavesNoReferencePointsToSaveOrOpen) {
     asked.insert(asked.end(), {"B5", "B53", "G56"});
     const auto cells = CellsReadByXlrd(copy, std::string(kCoordinateSheet), asked);
     ASSERT_EQ(cells.size(), asked.size());
-    for (const auto& cell : referencePoints) EXPECT_EQ(cells.at(cell), "") << cell;
-    EXPECT_EQ(cells.at("B5"), "20");
-    EXPECT_EQ(cells.at("B53"), "旧路線");
-    EXPECT_EQ(cells.at("G56"), "12.5");
+    // Nothing of the earlier document's sheet either: New gives a workbook of its own.
+    for (const auto& cell : asked) EXPECT_EQ(cells.at(cell), "") << cell;
 }
 
 } // namespace
