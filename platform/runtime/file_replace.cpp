@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/path_walk.h"
 
 namespace rt {
 
@@ -32,32 +32,9 @@ constexpr std::string_view kCopySuffix = ".kept";
 // ".<process id>.<random digits>" at their longest, and the "~<hash>" of a shortened name.
 constexpr std::size_t kNumberBytes = 22;
 constexpr std::size_t kHashBytes = 11;
-constexpr int kMaxLinks = 40; // as many as the kernel follows in one path
 // Names found taken before giving up; random names meet a taken one only by a fault.
 constexpr int kAttempts = 100;
 constexpr const char* kAccessList = "system.posix_acl_access";
-
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        Reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    ~Descriptor() { Reset(-1); }
-    int Get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void Reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // The part of a temporary's name that tells the file it is for: the file's name, or, when that
 // leaves no room for the rest, its start (cut at a whole UTF-8 character) with a hash of the
@@ -134,113 +111,6 @@ bool IsStillAt(int folder, const std::string& name, const struct stat& file) {
     struct stat now {};
     return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
            now.st_ino == file.st_ino;
-}
-
-// The kernel's rule for protected links, applied whatever this machine's setting: a link in a
-// folder that everyone may write and that keeps its entries to their owners is followed only
-// when it belongs to this user or to the folder's owner. 0, or EACCES.
-int MayFollow(int folder, const struct stat& link) {
-    struct stat holder {};
-    if (::fstat(folder, &holder) != 0) return errno;
-    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid ? 0 : EACCES;
-}
-
-int ReadLink(int folder, const std::string& name, std::string& to) {
-    to.resize(256);
-    for (;;) {
-        ssize_t n = ::readlinkat(folder, name.c_str(), to.data(), to.size());
-        // No longer a link: something took its place since it was looked at.
-        if (n < 0) return errno == EINVAL ? kReplaceChanged : errno;
-        if (static_cast<std::size_t>(n) < to.size()) {
-            to.resize(static_cast<std::size_t>(n));
-            return to.empty() ? ENOENT : 0;
-        }
-        to.resize(to.size() * 2);
-    }
-}
-
-// Puts the elements of `path` before those still to walk; a path ending in "/" names a folder,
-// so it ends in ".".
-void PutFirst(std::string_view path, std::deque<std::string>& left) {
-    std::deque<std::string> parts;
-    for (std::size_t start = 0; start <= path.size();) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (end > start) parts.emplace_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    if (path.ends_with('/')) parts.emplace_back(".");
-    left.insert(left.begin(), parts.begin(), parts.end());
-}
-
-// Where a path leads: the folder holding the file, and the file's name in it.
-struct Place {
-    Descriptor folder;
-    std::string name;
-};
-
-// Walks `path` element by element as the kernel would, following each link only where
-// MayFollow lets it. The last element is a name in the folder reached, which need not exist. An
-// element that changes while it is looked at (a folder swapped for a link) is looked at again.
-int Resolve(const std::string& path, Place& place) {
-    if (path.empty()) return ENOENT;
-    auto start = [](bool root) { return Descriptor(::open(root ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
-    Descriptor folder = start(path.starts_with('/'));
-    if (!folder) return errno;
-    std::deque<std::string> left;
-    PutFirst(path, left);
-    int links = 0, changes = 0;
-    auto again = [&](std::string& name) {
-        left.push_front(std::move(name));
-        return ++changes <= kMaxLinks;
-    };
-    while (!left.empty()) {
-        std::string name = std::move(left.front());
-        left.pop_front();
-        const bool last = left.empty();
-        if (name == "." || name == "..") {
-            if (last) return EISDIR;
-            if (name == "..") {
-                folder.Reset(::openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-                if (!folder) return errno;
-            }
-            continue;
-        }
-        struct stat info {};
-        if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (!last || errno != ENOENT) return errno;
-        } else if (S_ISLNK(info.st_mode)) {
-            if (int error = MayFollow(folder.Get(), info)) return error;
-            std::string to;
-            if (int error = ReadLink(folder.Get(), name, to)) {
-                if (error == kReplaceChanged && again(name)) continue;
-                return error;
-            }
-            if (++links > kMaxLinks) return ELOOP;
-            if (to.starts_with('/')) {
-                folder = start(true);
-                if (!folder) return errno;
-            }
-            PutFirst(to, left);
-            continue;
-        }
-        if (last) {
-            place = {std::move(folder), std::move(name)};
-            return 0;
-        }
-        Descriptor next(::openat(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next) {
-            const int error = errno;
-            if (S_ISDIR(info.st_mode) && (error == ENOTDIR || error == ELOOP)) {
-                if (again(name)) continue;
-                return kReplaceChanged;
-            }
-            return error;
-        }
-        folder = std::move(next);
-    }
-    return EISDIR; // a path of "/" alone
 }
 
 // The value of the extended attribute `name` of `fd`; `present` false when it has none.
@@ -339,16 +209,6 @@ struct Replaced {
     bool readable = false;
 };
 
-// The kernel's rule for protected regular files, applied whatever this machine's setting: in a
-// folder that everyone may write and that keeps its entries to their owners, a file is written
-// only when it belongs to this user or to the folder's owner. 0, or EACCES.
-int MayWrite(int folder, const struct stat& file) {
-    struct stat holder {};
-    if (::fstat(folder, &holder) != 0) return errno;
-    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
-    return !shared || file.st_uid == ::geteuid() || file.st_uid == holder.st_uid ? 0 : EACCES;
-}
-
 // Looks at what stands at `name`: nothing (`replaced` stays closed), or a regular file this user
 // may write, opened. Refuses anything else.
 int Inspect(int folder, const std::string& name, Replaced& replaced) {
@@ -357,7 +217,7 @@ int Inspect(int folder, const std::string& name, Replaced& replaced) {
     if (S_ISLNK(info.st_mode)) return kReplaceChanged;
     if (S_ISDIR(info.st_mode)) return EISDIR;
     if (!S_ISREG(info.st_mode)) return kReplaceNotAFile;
-    if (int error = MayWrite(folder, info)) return error;
+    if (int error = SharedFolderRule(folder, info.st_uid)) return error;
     // A file marked read-only for everyone is refused also to a user the system would let write it.
     if ((info.st_mode & 0222) == 0) return kReplaceReadOnly;
     if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
@@ -534,10 +394,10 @@ bool PutBack(int copy, int file) {
     return ::ftruncate(file, 0) == 0 && CopyContent(copy, file) == 0 && ::fsync(file) == 0;
 }
 
-// Rewrites the replaced file itself, so that its owner, group, permissions, access control list
-// and attributes stay as they are: its old content first goes into a copy beside it, flushed,
-// which goes when the new content is on the disk. A failed write puts the old content back; a
-// replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
+// Rewrites the replaced file itself ("backup by copying"), so that its owner, group, permissions,
+// access control list and attributes stay as they are: its old content first goes into a copy
+// beside it, flushed, which goes when the new content is on the disk. A failed write puts the old
+// content back; a replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
 int ReplaceInPlace(int folder, const std::string& name, const std::string& stem, const Replaced& replaced,
                    const ContentWriter& write) {
     // Made as a temporary and named as a copy only when whole: a replacement stopped while it
@@ -584,7 +444,7 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
 int ReplaceFile(const std::string& path, const ContentWriter& write) {
     if (FileNameBytes(path) > kMaxNameBytes) return ENAMETOOLONG;
     Place place;
-    if (int error = Resolve(path, place)) return error;
+    if (int error = WalkPath(path, place)) return error;
     const Descriptor folder = OpenFolder(place);
     Replaced replaced;
     if (int error = Inspect(folder.Get(), place.name, replaced)) return error;
@@ -618,14 +478,14 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
 
 void RemoveStoppedReplacements(const std::string& path) {
     Place place;
-    if (Resolve(path, place) != 0) return;
+    if (WalkPath(path, place) != 0) return;
     RemoveStopped(place.folder.Get(), StemFor(place.name));
 }
 
 std::vector<std::string> StoppedSaveCopies(const std::string& path) {
     std::vector<std::string> copies;
     Place place;
-    if (Resolve(path, place) != 0) return copies;
+    if (WalkPath(path, place) != 0) return copies;
     // The folder's path as the kernel knows it, for naming the copy to the user.
     std::string folder(4096, '\0');
     const std::string self = "/proc/self/fd/" + CStr(static_cast<long long>(place.folder.Get()));

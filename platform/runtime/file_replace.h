@@ -8,7 +8,8 @@
 //
 // - A file whose owner, group or group access the new file could not keep (this user is named in
 //   its access control list or is in its group, but does not own it) is rewritten in place
-//   instead, so that it stays its owner's with all its permissions: its old content first goes
+//   instead ("backup by copying" rather than by renaming), so that it stays its owner's with all
+//   its permissions: its old content first goes
 //   into a copy beside it (made and flushed as a temporary, then, whole, named
 //   "<name>.<process id>.<digits>.kept"), the file is then emptied, written and flushed under a
 //   lock on it that a reader may wait for (F_OFD_SETLKW, F_RDLCK) and that waits for readers
@@ -19,11 +20,12 @@
 //   by rename, its group getting no more than everyone else.
 //
 // - A symbolic link at the name is followed (the file it leads to is replaced, the link kept),
-//   link by link, and only where the kernel's rule for protected links lets this user follow it
-//   whatever the machine's setting: in a folder that everyone may write and that keeps its
-//   entries to their owners (as /tmp), a link is followed only when it belongs to this user or
-//   to the folder's owner; any other is refused with EACCES. So is a file there that belongs to
-//   neither (the kernel's rule for protected regular files), also to the superuser.
+//   link by link, and only where the kernel's rule for protected links (fs.protected_symlinks)
+//   lets this user follow it whatever the machine's setting: in a folder that everyone may write
+//   and that keeps its entries to their owners (as /tmp), a link is followed only when it belongs
+//   to this user or to the folder's owner; any other is refused with EACCES. So is a file there
+//   that belongs to neither (the rule for protected regular files, fs.protected_regular), also to
+//   the superuser. Both rules are rt::SharedFolderRule, the walk is rt::WalkPath.
 // - The folder is opened once; every step works in that folder, so a folder swapped for
 //   another while the file is written does not split the replacement.
 // - The new file keeps the replaced one's permissions (without set-user-id, set-group-id and
