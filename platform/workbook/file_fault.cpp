@@ -75,7 +75,6 @@ std::string FileFaultText(FileAction action, const std::string& path, int cause,
 }
 
 FileFault::FileFault(FileAction action, const std::string& path, int cause, const std::string& detail)
-        : rt::UserError(rt::errApplication, FileFaultText(action, path, cause, detail)), action_(action), path_(path),
-          cause_(cause) {}
+        : rt::UserError(rt::errApplication, FileFaultText(action, path, cause, detail)) {}
 
 } // namespace xl
