@@ -280,28 +280,55 @@ std::vector<std::string> KeptCopies(const fs::path& folder) {
 
 using FileReplaceTest = WorkbookTest;
 
-TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
-    const std::string doc = Path("doc.xls"), old = doc + ".saving";
-    auto saveWithOld = [&](const std::string& text) { return RunAtOnce({Save(doc, text)}); };
+// One row of the table of saves: what is tried, the files it starts from, the saves (each in a
+// child process) and what must hold after them.
+struct SaveCase {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<std::vector<std::string>()> run;
+    std::function<void(const std::vector<std::string>&)> check;
+    const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
+};
+constexpr int kSaveCases = 31;
+
+// Each row of the table is a test of its own: one that needs the superuser reports itself
+// skipped, saying why, when an ordinary user runs it.
+class SaveCaseTest : public FileReplaceTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        FileReplaceTest::SetUp();
+        // A folder of its own beside the others' (the row's number is no folder on the way).
+        std::error_code ignored;
+        fs::remove(dir_, ignored);
+        fs::remove(dir_.parent_path(), ignored);
+        dir_ = fs::temp_directory_path() / ("SaveCaseTest.Row" + rt::CStr(GetParam()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        doc = Path("doc.xls");
+        old = doc + ".saving";
+        running = doc + ".987654321.12345.saving";
+        foreign = doc + ".987654322.1.saving";
+        // Other users reach the scratch folder; access control lists and attributes only where the
+        // file system keeps them.
+        fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
+                        std::filesystem::perm_options::add);
+        acls = Takes(dir_, kAccessList,
+                     AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
+                     "access control lists");
+        userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
+    }
+    std::vector<std::string> saveWithOld(const std::string& text) { return RunAtOnce({Save(doc, text)}); }
+    std::vector<SaveCase> Cases();
+
+    std::string doc, old, running, foreign;
     const std::string longA = std::string(248, 'x') + "A.xls", longB = std::string(248, 'x') + "BB.xl";
     const std::string savingName = std::string(248, 'y') + ".saving"; // 255 bytes, ending as a temporary did
-    const std::string running = doc + ".987654321.12345.saving", foreign = doc + ".987654322.1.saving";
     int held = -1; // the descriptor that holds the running save's lock
-    // Other users reach the scratch folder; access control lists and attributes only where the file
-    // system keeps them.
-    fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
-                    std::filesystem::perm_options::add);
-    const bool acls = Takes(dir_, kAccessList,
-                            AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
-                            "access control lists");
-    const bool userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
-    struct Case {
-        const char* what;
-        std::function<void()> prepare;
-        std::function<std::vector<std::string>()> run;
-        std::function<void(const std::vector<std::string>&)> check;
-        const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
-    } cases[] = {
+    bool acls = false, userAttributes = false;
+};
+
+std::vector<SaveCase> SaveCaseTest::Cases() {
+    return {
         {"a link planted at the temporary's old name and at the name the save draws first",
          [&] {
              std::ofstream(Path("victim.txt")) << "private";
@@ -993,19 +1020,22 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(TypeOf(doc), fs::file_type::fifo);
          }},
     };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.needsSuperuser && ::geteuid() != 0) {
-            std::printf("Left out: %s; it needs the superuser, as %s.\n", c.what, c.needsSuperuser);
-            continue;
-        }
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        c.prepare();
-        c.check(c.run());
-        EXPECT_EQ(LeftOver(dir_, {"doc.xls.saving", savingName}), std::vector<std::string>{});
-    }
 }
+
+TEST_P(SaveCaseTest, Row) {
+    const auto cases = Cases();
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(kSaveCases));
+    const SaveCase& c = cases[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(c.what);
+    if (c.needsSuperuser && ::geteuid() != 0)
+        GTEST_SKIP() << c.what << ": it needs the superuser, as " << c.needsSuperuser;
+    c.prepare();
+    c.check(c.run());
+    EXPECT_EQ(LeftOver(dir_, {"doc.xls.saving", savingName}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveCaseTest, ::testing::Range(0, kSaveCases),
+                         [](const ::testing::TestParamInfo<int>& row) { return rt::CStr(row.param); });
 
 // A save killed at any moment leaves the earlier document or the new one, whole; the next Open
 // removes what the killed save left.
