@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/path_walk.h"
 
@@ -93,18 +94,6 @@ bool IsTemporaryOf(std::string_view name, std::string_view stem, std::string_vie
     };
     return digits(9) && digits(10) && name.empty();
 }
-
-// Takes a lock of `type` (F_RDLCK, F_WRLCK) on the whole file, held for as long as the file
-// stays open in this open file description: unlike a process's lock, it holds across pid
-// namespaces and, where the file system shares locks, across machines. 0, or the error number.
-int Lock(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
-}
-
-bool Busy(int lockError) { return lockError == EAGAIN || lockError == EACCES; }
 
 // Whether `name` in `folder` is still the file `file` (and not something put in its place).
 bool IsStillAt(int folder, const std::string& name, const struct stat& file) {
@@ -279,7 +268,7 @@ public:
             }
             // A cleanup that met the file before the lock holds it, or has removed it: another name.
             // A file system without these locks leaves the file untested, so no cleanup removes it.
-            if (!Busy(Lock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
+            if (!Busy(TakeLock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
             Remove();
         }
         return EEXIST;
@@ -357,7 +346,7 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
         struct stat file {};
         if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
         Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const int lock = fd ? Lock(fd.Get(), F_RDLCK) : EBADF;
+        const int lock = fd ? TakeLock(fd.Get(), F_RDLCK) : EBADF;
         if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, Left::kStopped);
         else if (lock == 0 || Busy(lock)) found(at, entry->d_name, Left::kRunning);
         else found(at, entry->d_name, Left::kUntested); // unreadable, or a file system without these locks
@@ -410,12 +399,9 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
     if (::fstat(file.Get(), &now) != 0) return errno;
     if (now.st_dev != replaced.info.st_dev || now.st_ino != replaced.info.st_ino) return kReplaceChanged;
     // One rewrite at a time, from the copy on: another saver's waits until this one is done, so
-    // that no copy holds the half of another rewrite.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    while (::fcntl(file.Get(), F_OFD_SETLKW, &lock) != 0)
-        if (errno != EINTR) return errno;
+    // that no copy holds the half of another rewrite; nor while an Open reads the file. A lock
+    // held longer than a user waits leaves the file as it was.
+    if (int error = WaitForLock(file.Get(), F_WRLCK)) return error;
     if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
     if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
     if (::fsync(copy.Fd()) != 0) return errno;

@@ -12,8 +12,8 @@
 //   its permissions: its old content first goes
 //   into a copy beside it (made and flushed as a temporary, then, whole, named
 //   "<name>.<process id>.<digits>.kept"), the file is then emptied, written and flushed under a
-//   lock on it that a reader may wait for (F_OFD_SETLKW, F_RDLCK) and that waits for readers
-//   holding it, and the copy removed. A write that fails puts the old content back. A
+//   lock on it that a reader may wait for (F_RDLCK) and that waits for readers holding it, each
+//   for rt::kLockWaitLimit at most, and the copy removed. A write that fails puts the old content back. A
 //   replacement killed or cut off by a power failure meanwhile cannot promise what the rename
 //   does: the file may be half written, and the copy stays with the whole earlier content
 //   (StoppedSaveCopies finds it). A file this user may not read cannot be copied and is replaced
@@ -50,6 +50,7 @@ enum ReplaceRefusal : int {
     kReplaceNotAFile = 0x10000, // a pipe, device or socket stands at the name
     kReplaceReadOnly,           // the file is marked read-only, or this user may not write it
     kReplaceChanged,            // the file or a link on the way to it changed between two checks
+    kReplaceInUse,              // another program held a lock on the file for longer than a user waits
 };
 
 // Writes the new content into `fd`, a new empty file open for writing; returns 0, or the error
@@ -60,7 +61,8 @@ using ContentWriter = std::function<int(int fd)>;
 // Puts what `write` writes in the place of the file `path` names (made when there is none).
 // Returns 0, or the error number or refusal that stopped it: before anything is written, a name
 // longer than a folder entry takes (ENAMETOOLONG), a link that may not be followed (EACCES),
-// links that go round (ELOOP), a folder (EISDIR) or another non-regular file, a read-only file.
+// links that go round (ELOOP), a folder (EISDIR) or another non-regular file, a read-only file,
+// a file rewritten in place that another program holds (kReplaceInUse).
 int ReplaceFile(const std::string& path, const ContentWriter& write);
 // The same with `content` as the new file.
 int ReplaceFile(const std::string& path, std::string_view content);

@@ -25,6 +25,10 @@ enum FileContentFault : int {
 // <what>。<advice>」 from the table; `detail`, when given, says more precisely what went wrong.
 std::string FileFaultText(FileAction action, const std::string& path, int cause, const std::string& detail = {});
 
+// The words for a file another program held (rt::kReplaceInUse) when the user `user` runs that
+// program; nothing, for the table's own words, when no user is known.
+std::string InUseBy(const std::string& user);
+
 // Raised with the number 1004 and the table's text.
 class FileFault : public rt::UserError {
 public:

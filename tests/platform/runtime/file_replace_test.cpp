@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/random.h>
@@ -37,6 +38,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
@@ -1036,6 +1038,136 @@ TEST_P(SaveCaseTest, Row) {
 
 INSTANTIATE_TEST_SUITE_P(, SaveCaseTest, ::testing::Range(0, kSaveCases),
                          [](const ::testing::TestParamInfo<int>& row) { return rt::CStr(row.param); });
+
+// Holds a lock of `type` on `path` in a child process until it is killed: a process's lock
+// (F_SETLK), whose holder the system names, or an open file description's, whose it does not.
+pid_t HoldLock(const std::string& path, short type, bool processLock) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = ::open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, processLock ? F_SETLK : F_OFD_SETLK, &lock) != 0) _exit(2);
+        if (::write(ready[1], "l", 1) != 1) _exit(2);
+        ::pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    const bool held = ::read(ready[0], &locked, 1) == 1;
+    ::close(ready[0]);
+    return held ? holder : -1;
+}
+
+void Release(pid_t holder) {
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+}
+
+// How long `job` took, in milliseconds, appended to what it returned after a "|".
+Job Timed(Job job) {
+    return [job] {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string text = job();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        return text + "|" + rt::CStr(static_cast<long long>(took.count()));
+    };
+}
+
+class LockWaitTest : public FileReplaceTest {
+protected:
+    void SetUp() override {
+        FileReplaceTest::SetUp();
+        rt::SetLockWaitLimitForTesting(kLimit);
+        const passwd* me = ::getpwuid(::geteuid());
+        myName = me ? me->pw_name : "";
+    }
+    void TearDown() override {
+        rt::SetLockWaitLimitForTesting(rt::kLockWaitLimit);
+        FileReplaceTest::TearDown();
+    }
+    // What a job returned and whether it took the bound, but not much longer.
+    static std::string Words(const std::string& timed) { return timed.substr(0, timed.rfind('|')); }
+    static void ExpectBounded(const std::string& timed) {
+        const long long took = std::stoll(timed.substr(timed.rfind('|') + 1));
+        EXPECT_GE(took, kLimit.count()) << timed;
+        EXPECT_LT(took, kLimit.count() + 3000) << timed;
+    }
+    static constexpr std::chrono::milliseconds kLimit{400};
+    std::string myName;
+};
+
+// An Open of a document another program writes (holds its write lock) waits for it no longer
+// than the bound, then says the file is in use, by whom where the system knows, and that nothing
+// changed; the document reads as it was once the lock goes.
+TEST_F(LockWaitTest, AnOpenWaitsForAWriterBrieflyThenSaysTheFileIsInUse) {
+    const std::string doc = Path("doc.xls");
+    ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+    for (const bool processLock : {true, false}) {
+        SCOPED_TRACE(processLock ? "a process's lock" : "an open file description's lock");
+        const pid_t holder = HoldLock(doc, F_WRLCK, processLock);
+        ASSERT_GT(holder, 0);
+        const auto out = RunAtOnce({Timed([&] { return Content(doc); })});
+        Release(holder);
+        ASSERT_EQ(out.size(), 1u);
+        ExpectBounded(out[0]);
+        const std::string words = Words(out[0]);
+        for (const char* part :
+             {"doc.xls", "を読み込めません", "使用中です", "何も変更していません", "もう一度開いてください"})
+            EXPECT_NE(words.find(part), std::string::npos) << words;
+        EXPECT_EQ(words.find("ユーザー " + myName + " のプログラム") != std::string::npos, processLock) << words;
+        EXPECT_EQ(Content(doc), "old");
+    }
+}
+
+// A save in place of a shared document that an Open reads (a read lock) or another program
+// writes (a write lock) waits no longer than the bound, then says the file is in use and that
+// nothing changed: the document, its owner and the folder are as they were, and the workbook
+// still holds what the user typed, to be saved again once the lock goes.
+TEST_F(LockWaitTest, ASaveInPlaceWaitsForAReaderOrWriterBrieflyThenSaysTheFileIsInUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "it saves as a member of another user's group: it needs the superuser";
+    const std::string doc = Path("doc.xls");
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(dir_.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+    SetOwner(doc, {4321, 5555, 0664});
+    const std::string before = Bytes(doc);
+    for (const short type : {F_RDLCK, F_WRLCK}) {
+        SCOPED_TRACE(type == F_RDLCK ? "read lock" : "write lock");
+        const pid_t holder = HoldLock(doc, type, type == F_WRLCK);
+        ASSERT_GT(holder, 0);
+        const auto out = RunAtOnce({AsUser(1234, 5555, Timed([&] {
+                                               auto book = CreateObject("Excel.sheet");
+                                               book->Worksheets(1)->Cells(1, 1)->SetValue("typed");
+                                               std::string words;
+                                               try {
+                                                   book->SaveAs(doc);
+                                               } catch (const rt::Error& e) {
+                                                   words = e.Description();
+                                               }
+                                               return words + " / " + book->Worksheets(1)->Cells(1, 1)->Value().Text();
+                                           }))});
+        Release(holder);
+        ASSERT_EQ(out.size(), 1u);
+        ExpectBounded(out[0]);
+        const std::string words = Words(out[0]);
+        for (const char* part : {"doc.xls", "に保存できません", "使用中です", "何も変更していません",
+                                 "もう一度保存してください", " / typed"})
+            EXPECT_NE(words.find(part), std::string::npos) << words;
+        EXPECT_EQ(words.find("ユーザー root のプログラム") != std::string::npos, type == F_WRLCK) << words;
+        EXPECT_EQ(Bytes(doc), before);
+        EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
+        EXPECT_EQ(LeftOver(dir_), std::vector<std::string>{});
+        EXPECT_EQ(KeptCopies(dir_), std::vector<std::string>{});
+    }
+    // Tried again once the lock has gone, the save goes through.
+    EXPECT_EQ(RunAtOnce({AsUser(1234, 5555, Save(doc, "again"))}), std::vector<std::string>{""});
+    EXPECT_EQ(Content(doc), "again");
+}
 
 // A save killed at any moment leaves the earlier document or the new one, whole; the next Open
 // removes what the killed save left.

@@ -92,14 +92,15 @@ bool LetGoOfHeldFile(const std::string& path) {
 // Binds `path` and reads the whole document from it into fresh tables, holding it as the
 // document workbook. Raises at the first step that fails; `step` then names it.
 void ReadDocument(const std::string& path, const char*& step) {
+    // Shown from the start: the file may be held by a save of another program meanwhile.
+    待表示& wait = forms::Get<待表示>();
+    wait.ShowState("しばらくお待ちください・・", true);
+    wait.休み.SetCaption("読み込みチューです。");
+
     step = lifecycle_messages::kFileStep.data();
     auto book = xl::GetObject(path);
     xlbook = book;
     xlsheets = book->Worksheets();
-
-    待表示& wait = forms::Get<待表示>();
-    wait.ShowState("しばらくお待ちください・・", true);
-    wait.休み.SetCaption("読み込みチューです。");
     xlbook->Parent()->Windows(1)->SetVisible(true);
 
     ClearDocumentTables();
