@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <endian.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/access_list.h"
 #include "platform/runtime/file_lock.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/path_walk.h"
@@ -30,12 +32,14 @@ constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kSuffix = ".saving";
 // The old content of a file rewritten in place, kept until the new content is on the disk.
 constexpr std::string_view kCopySuffix = ".kept";
+// The mark this program sets on its copies, holding the name of the file they are a copy of: a
+// file of the user's that is merely named like one is no copy.
+constexpr const char* kCopyMark = "user.vantor.kept-copy";
 // ".<process id>.<random digits>" at their longest, and the "~<hash>" of a shortened name.
 constexpr std::size_t kNumberBytes = 22;
 constexpr std::size_t kHashBytes = 11;
 // Names found taken before giving up; random names meet a taken one only by a fault.
 constexpr int kAttempts = 100;
-constexpr const char* kAccessList = "system.posix_acl_access";
 
 // The part of a temporary's name that tells the file it is for: the file's name, or, when that
 // leaves no room for the rest, its start (cut at a whole UTF-8 character) with a hash of the
@@ -146,48 +150,6 @@ int CopyUserAttributes(int from, int to) {
         if (present && ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
     }
     return 0;
-}
-
-// The permissions of the group that everyone else has at most.
-mode_t NarrowGroup(mode_t mode) { return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3)); }
-
-// The same in an access control list as the kernel stores it (a 4-byte version, then entries of
-// a 2-byte tag, 2-byte permissions and 4-byte id, little-endian): the owning group's entry gets
-// no more than the entry for everyone else.
-void NarrowGroup(std::string& list) {
-    constexpr std::uint16_t kOwningGroup = 0x04, kOthers = 0x20;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
-    auto field = [&list](std::size_t at) {
-        std::uint16_t v;
-        std::memcpy(&v, list.data() + at, sizeof v);
-        return le16toh(v);
-    };
-    std::uint16_t others = 0;
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
-        if (field(at) == kOthers) others = field(at + 2);
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
-        if (field(at) == kOwningGroup) {
-            const std::uint16_t narrowed = htole16(static_cast<std::uint16_t>(field(at + 2) & others));
-            std::memcpy(list.data() + at + 2, &narrowed, sizeof narrowed);
-        }
-}
-
-// Whether an access control list as the kernel stores it lets the user `uid` write (its entry
-// for that user, within the mask).
-bool ListLetsWrite(const std::string& list, uid_t uid) {
-    constexpr std::uint16_t kNamedUser = 0x02, kMask = 0x10, kWrite = 2;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
-    bool named = false, masked = false;
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry) {
-        std::uint16_t tag, perms;
-        std::uint32_t id;
-        std::memcpy(&tag, list.data() + at, sizeof tag);
-        std::memcpy(&perms, list.data() + at + 2, sizeof perms);
-        std::memcpy(&id, list.data() + at + 4, sizeof id);
-        if (le16toh(tag) == kNamedUser && le32toh(id) == uid) named = le16toh(perms) & kWrite;
-        if (le16toh(tag) == kMask) masked = !(le16toh(perms) & kWrite);
-    }
-    return named && !masked;
 }
 
 // The file being replaced, open for reading its content and attributes (for writing only when
@@ -333,9 +295,10 @@ std::size_t FileNameBytes(const std::string& path) {
 enum class Left { kStopped, kRunning, kUntested };
 
 // Calls `found` with the name of each regular file of `folder` whose name is that of a temporary
-// (or a kept copy, by `suffix`) for the file of `stem`, and whether its replacement stopped (no
-// one holds its lock), still runs (or the file was replaced meanwhile), or cannot be tested. A
-// folder this user may not read lists nothing.
+// (or a kept copy, by `suffix`) for the file of `stem`, the file opened for reading (-1 when this
+// user may not read it), and whether its replacement stopped (no one holds its lock), still runs
+// (or the file was replaced meanwhile), or cannot be tested. A folder this user may not read
+// lists nothing.
 template <class Found>
 void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Found found) {
     DIR* dir = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -347,9 +310,9 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
         if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
         Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         const int lock = fd ? TakeLock(fd.Get(), F_RDLCK) : EBADF;
-        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, Left::kStopped);
-        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, Left::kRunning);
-        else found(at, entry->d_name, Left::kUntested); // unreadable, or a file system without these locks
+        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, fd.Get(), Left::kStopped);
+        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, fd.Get(), Left::kRunning);
+        else found(at, entry->d_name, fd.Get(), Left::kUntested); // unreadable, or without these locks
     }
     ::closedir(dir);
 }
@@ -357,9 +320,44 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
 // Removes the temporaries of `stem` left by replacements that stopped: only those whose lock
 // this process can take. A running replacement holds its lock; one that cannot be tested stays.
 void RemoveStopped(int folder, const std::string& stem) {
-    EachLeftOf(folder, stem, kSuffix, [](int at, const char* name, Left left) {
+    EachLeftOf(folder, stem, kSuffix, [](int at, const char* name, int, Left left) {
         if (left == Left::kStopped) ::unlinkat(at, name, 0);
     });
+}
+
+// Whether `fd` is a copy this program made: it carries the mark, or its file system keeps no
+// marks (where the name alone tells).
+bool IsMarkedCopy(int fd) { return ::fgetxattr(fd, kCopyMark, nullptr, 0) >= 0 || errno == EOPNOTSUPP; }
+
+// After a save that went through: removes the copies of `stem` that rewrites in place by this
+// user left when they stopped, whose content the saved document has replaced.
+void RemoveStoppedCopies(int folder, const std::string& stem) {
+    EachLeftOf(folder, stem, kCopySuffix, [](int at, const char* name, int fd, Left left) {
+        struct stat copy {};
+        if (left == Left::kStopped && ::fstat(fd, &copy) == 0 && copy.st_uid == ::geteuid() && IsMarkedCopy(fd))
+            ::unlinkat(at, name, 0);
+    });
+}
+
+// A copy that its maker could not give to the document's owner stays the maker's: an entry of its
+// access control list lets the owner read it. Where the file system keeps no lists, the copy has
+// the document's mode and, where its maker is in the document's group, its group (GiveAccessOf).
+int LetOwnerRead(const Replaced& replaced, int copy) {
+    struct stat made {};
+    if (::fstat(copy, &made) != 0) return errno;
+    if (made.st_uid == replaced.info.st_uid) return 0;
+    std::string list;
+    bool hasList = false;
+    if (int error = ReadAttribute(copy, kAccessList, list, hasList)) return error;
+    list = ListWithReader(hasList ? list : std::string(), made.st_mode, replaced.info.st_uid);
+    if (::fsetxattr(copy, kAccessList, list.data(), list.size(), 0) != 0 && errno != EOPNOTSUPP) return errno;
+    return 0;
+}
+
+// Marks `copy` as this program's copy of the file `name`. A file system that keeps no marks is
+// no failure; any other refusal stops the save before it changes anything.
+int MarkAsCopy(int copy, const std::string& name) {
+    return ::fsetxattr(copy, kCopyMark, name.data(), name.size(), 0) == 0 || errno == EOPNOTSUPP ? 0 : errno;
 }
 
 int CopyContent(int from, int to) {
@@ -403,6 +401,8 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
     // held longer than a user waits leaves the file as it was.
     if (int error = WaitForLock(file.Get(), F_WRLCK)) return error;
     if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
+    if (int error = LetOwnerRead(replaced, copy.Fd())) return error;
+    if (int error = MarkAsCopy(copy.Fd(), name)) return error;
     if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
     if (::fsync(copy.Fd()) != 0) return errno;
     if (int error = copy.Rename(stem, kCopySuffix)) return error;
@@ -446,7 +446,10 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
         if (!keepsOwner && replaced.readable) {
             temporary.Remove();
             const int error = ReplaceInPlace(folder.Get(), place.name, stem, replaced, write);
-            if (error == 0) RemoveStopped(folder.Get(), stem);
+            if (error == 0) {
+                RemoveStopped(folder.Get(), stem);
+                RemoveStoppedCopies(folder.Get(), stem);
+            }
             return error;
         }
         if (int error = GiveAccessOf(replaced, temporary.Fd())) return error;
@@ -459,6 +462,7 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
     FlushFolder(folder.Get(), temporary.Fd());
     temporary.Keep();
     RemoveStopped(folder.Get(), stem);
+    RemoveStoppedCopies(folder.Get(), stem);
     return 0;
 }
 
@@ -468,8 +472,8 @@ void RemoveStoppedReplacements(const std::string& path) {
     RemoveStopped(place.folder.Get(), StemFor(place.name));
 }
 
-std::vector<std::string> StoppedSaveCopies(const std::string& path) {
-    std::vector<std::string> copies;
+std::vector<StoppedSaveCopy> StoppedSaveCopies(const std::string& path) {
+    std::vector<StoppedSaveCopy> copies;
     Place place;
     if (WalkPath(path, place) != 0) return copies;
     // The folder's path as the kernel knows it, for naming the copy to the user.
@@ -500,11 +504,18 @@ std::vector<std::string> StoppedSaveCopies(const std::string& path) {
                (copy.st_gid == document.st_gid && (document.st_mode & S_IWGRP)) ||
                (hasList && ListLetsWrite(list, copy.st_uid));
     };
-    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, Left left) {
+    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, int fd, Left left) {
         struct stat copy {};
         if (::fstatat(at, name, &copy, AT_SYMLINK_NOFOLLOW) != 0 || !mayHaveWritten(copy)) return;
-        // A copy that cannot be tested is named too: it may hold the only whole content.
-        if (left != Left::kRunning) copies.push_back(folder + name);
+        // A copy that cannot be tested is named too: it may hold the only whole content. One that
+        // cannot be read cannot show its mark: it is named with its owner.
+        if (left == Left::kRunning || (fd >= 0 && !IsMarkedCopy(fd))) return;
+        StoppedSaveCopy found{folder + name, fd >= 0, {}};
+        if (!found.readable) {
+            const passwd* owner = ::getpwuid(copy.st_uid);
+            found.owner = owner ? owner->pw_name : "uid " + CStr(static_cast<long long>(copy.st_uid));
+        }
+        copies.push_back(std::move(found));
     });
     return copies;
 }

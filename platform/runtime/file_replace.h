@@ -4,7 +4,8 @@
 // file's place in one rename, after which the folder is flushed. A failed or killed replacement
 // leaves the earlier file whole; nothing is ever written through or waited on that the
 // replacement did not make itself, and nothing removed but the temporaries of replacements of
-// the same file that stopped before they could finish (each replacement removes those it finds).
+// the same file that stopped before they could finish (each replacement removes those it finds)
+// and, once it has gone through, the copies its user's stopped rewrites in place left.
 //
 // - A file whose owner, group or group access the new file could not keep (this user is named in
 //   its access control list or is in its group, but does not own it) is rewritten in place
@@ -16,7 +17,9 @@
 //   for rt::kLockWaitLimit at most, and the copy removed. A write that fails puts the old content back. A
 //   replacement killed or cut off by a power failure meanwhile cannot promise what the rename
 //   does: the file may be half written, and the copy stays with the whole earlier content
-//   (StoppedSaveCopies finds it). A file this user may not read cannot be copied and is replaced
+//   (StoppedSaveCopies finds it), marked as this program's copy, readable by the file's owner
+//   (an entry of its access control list where its maker cannot give it away), until a later
+//   save by its maker goes through. A file this user may not read cannot be copied and is replaced
 //   by rename, its group getting no more than everyone else.
 //
 // - A symbolic link at the name is followed (the file it leads to is replaced, the link kept),
@@ -71,11 +74,20 @@ int ReplaceFile(const std::string& path, std::string_view content);
 // could finish: only those whose lock this process can take. A temporary it cannot open is left.
 void RemoveStoppedReplacements(const std::string& path);
 
+// A copy of the old content of a file that a rewrite in place left when it stopped.
+struct StoppedSaveCopy {
+    std::string path;  // full path
+    bool readable;     // whether this user may read it
+    std::string owner; // the name of the user it belongs to, when this user may not read it
+};
+
 // The copies of the old content that rewrites in place of `path` left when they stopped before
-// they could finish (full paths): the file may be half written, each copy is whole. In a folder
-// that everyone may write and that keeps its entries to their owners, only copies whose owner
-// may have written the file: the superuser, this user, the folder's or the file's owner, a
-// member of its group where the group may write, a user its access control list lets write.
-std::vector<std::string> StoppedSaveCopies(const std::string& path);
+// they could finish: the file may be half written, each copy is whole. Only files this program
+// marked as its copies (where the file system keeps such marks; one this user may not read is
+// named whatever it is). In a folder that everyone may write and that keeps its entries to their
+// owners, only copies whose owner may have written the file: the superuser, this user, the
+// folder's or the file's owner, a member of its group where the group may write, a user its
+// access control list lets write.
+std::vector<StoppedSaveCopy> StoppedSaveCopies(const std::string& path);
 
 } // namespace rt

@@ -280,6 +280,16 @@ std::vector<std::string> KeptCopies(const fs::path& folder) {
     return names;
 }
 
+// The copies that Open names beside `path`.
+std::vector<std::string> CopiesOf(const std::string& path) {
+    std::vector<std::string> paths;
+    for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(path)) paths.push_back(copy.path);
+    return paths;
+}
+
+// The mark the program sets on its copies.
+constexpr const char* kCopyMark = "user.vantor.kept-copy";
+
 using FileReplaceTest = WorkbookTest;
 
 // One row of the table of saves: what is tried, the files it starts from, the saves (each in a
@@ -589,7 +599,7 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              ::kill(saver, SIGKILL);
              ::waitpid(saver, nullptr, 0);
              std::vector<std::string> out{wrote ? "killed while writing" : "never wrote", Bytes(doc)};
-             for (const std::string& copy : rt::StoppedSaveCopies(doc)) out.push_back(Bytes(copy));
+             for (const std::string& copy : CopiesOf(doc)) out.push_back(Bytes(copy));
              return out;
          },
          [&](const std::vector<std::string>& out) {
@@ -597,8 +607,8 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
              const auto copies = KeptCopies(dir_);
              ASSERT_EQ(copies.size(), 1u);
-             EXPECT_EQ(rt::StoppedSaveCopies(doc), std::vector<std::string>{Path(copies[0])});
-             // A later save leaves the copy to the user, who alone knows which content to keep.
+             EXPECT_EQ(CopiesOf(doc), std::vector<std::string>{Path(copies[0])});
+             // A later save by another user leaves the copy (not theirs to remove) to the user who made it.
              EXPECT_EQ(RunAtOnce({Save(doc, "again")}), std::vector<std::string>{""});
              EXPECT_EQ(KeptCopies(dir_), copies);
          },
@@ -625,7 +635,7 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
                                                                                         : "never copied",
                                           Bytes(doc) == std::string(200000, 'o') ? "whole" : "not whole"};
              // A copy Open names is the whole earlier content.
-             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+             for (const std::string& copy : CopiesOf(doc))
                  out.push_back(Bytes(copy) == std::string(200000, 'o') ? "whole copy" : "part of a copy");
              return out;
          },
@@ -682,7 +692,7 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              for (int fd : {half[0], half[1], wrote[0], wrote[1]}) ::close(fd);
              std::vector<std::string> out{halfWritten && secondWrote ? "both wrote" : "one never wrote", Bytes(doc)};
              // The copy the killed save leaves is what the first save wrote, whole.
-             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+             for (const std::string& copy : CopiesOf(doc))
                  out.push_back(Bytes(copy) == first ? "the first save's content" : "not the first save's content");
              return out;
          },
@@ -691,13 +701,20 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
          },
          "it saves as members of another user's group"},
-        {"copies another user planted beside a document in a folder everyone may write",
+        {"copies another user planted beside a document in a folder everyone may write, and a file of the "
+         "user's named like a copy",
          [&] {
              fs::create_directories(Path("shared"));
              SetOwner(Path("shared"), {0, 0, 01777});
-             for (const char* name :
-                  {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept", "doc.xls.7.8.kept"})
+             for (const char* name : {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept",
+                                      "doc.xls.7.8.kept", "doc.xls.9.10.kept"}) {
                  std::ofstream(Path("shared/") + name) << name;
+                 // Marked as the program marks its copies, but for the user's own file.
+                 if (userAttributes && std::string_view(name) != "doc.xls.9.10.kept") {
+                     ASSERT_EQ(::setxattr((Path("shared/") + name).c_str(), kCopyMark, "doc.xls", 7, 0), 0);
+                 }
+             }
+             SetOwner(Path("shared/doc.xls.9.10.kept"), {4321, 4321, 0644});
              SetOwner(Path("shared/doc.xls"), {0, 5555, 0664});
              if (acls) {
                  const std::string list =
@@ -712,18 +729,20 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
          [&] {
              return RunAtOnce({AsUser(4321, 5555, [&] {
                  std::string names;
-                 for (const std::string& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
+                 for (const std::string& copy : CopiesOf(Path("shared/doc.xls")))
                      names += fs::path(copy).filename().string() + " ";
                  return names;
              })});
          },
          [&](const std::vector<std::string>& out) {
-             // Each copy named is one that a user who may write the document left.
+             // Each copy named is one that a user who may write the document left; a file without
+             // the mark is none, where the file system keeps marks.
              std::set<std::string> named;
              std::istringstream words(out.at(0));
              for (std::string word; words >> word;) named.insert(word);
              std::set<std::string> expected{"doc.xls.3.4.kept", "doc.xls.7.8.kept"};
              if (acls) expected.insert("doc.xls.5.6.kept");
+             if (!userAttributes) expected.insert("doc.xls.9.10.kept");
              EXPECT_EQ(named, expected);
          },
          "it plants files as other users"},
@@ -1167,6 +1186,110 @@ TEST_F(LockWaitTest, ASaveInPlaceWaitsForAReaderOrWriterBrieflyThenSaysTheFileIs
     // Tried again once the lock has gone, the save goes through.
     EXPECT_EQ(RunAtOnce({AsUser(1234, 5555, Save(doc, "again"))}), std::vector<std::string>{""});
     EXPECT_EQ(Content(doc), "again");
+}
+
+// A collaborator's rewrite in place of the owner's document, stopped at each stage: killed while
+// it copies the document aside, once it has emptied the document, or half way through writing;
+// or failing (an error, an exception) half way through. A killed rewrite leaves a copy the owner
+// reads (the collaborator cannot give it away), and following Open's words (open the copy and
+// save it over the document) gives the owner back the whole document, still the owner's with its
+// group, mode and access control list; the collaborator's next save removes the copy. A failed
+// rewrite puts the old content back itself.
+TEST_F(FileReplaceTest, TheOwnerGetsTheWholeDocumentBackAfterACollaboratorsRewriteStops) {
+    if (::geteuid() != 0) GTEST_SKIP() << "it saves as other users: it needs the superuser";
+    fs::permissions(dir_.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::string list = AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 0}});
+    if (!Takes(dir_, kAccessList, list, "access control lists"))
+        GTEST_SKIP() << dir_ << " keeps no access control lists";
+    struct Collaborator {
+        const char* who;
+        uid_t uid;
+        gid_t gid;
+    };
+    enum class Stage { kCopying, kEmptied, kHalfWritten, kFails, kThrows };
+    const char* stageNames[] = {"copying", "emptied", "half written", "fails", "throws"};
+    for (const Collaborator& c :
+         {Collaborator{"a user its list names", 1234, 1234}, Collaborator{"a member of its group", 1235, 5555}}) {
+        for (const Stage stage :
+             {Stage::kCopying, Stage::kEmptied, Stage::kHalfWritten, Stage::kFails, Stage::kThrows}) {
+            SCOPED_TRACE(std::string(c.who) + ", " + stageNames[static_cast<int>(stage)]);
+            const std::string folder = Path(std::string(c.who).substr(0, 1) + stageNames[static_cast<int>(stage)]);
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms::all);
+            const std::string doc = folder + "/doc.xls";
+            ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+            SetOwner(doc, {4321, 5555, 0660});
+            ASSERT_EQ(::setxattr(doc.c_str(), kAccessList, list.data(), list.size(), 0), 0);
+            const std::string old = Bytes(doc);
+
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t saver = fork();
+            if (saver == 0) {
+                AsUser(c.uid, c.gid, [&] {
+                    if (stage == Stage::kCopying) stopAtCopy = doc;
+                    int error = 0;
+                    try {
+                        error = rt::ReplaceFile(doc, [&](int fd) {
+                            if (stage != Stage::kEmptied && ::write(fd, old.data(), old.size() / 2) < 0) _exit(2);
+                            if (stage == Stage::kFails) return EIO;
+                            if (stage == Stage::kThrows) throw std::runtime_error("stopped");
+                            if (::write(ready[1], "w", 1) != 1) _exit(2);
+                            ::pause();
+                            return 0;
+                        });
+                    } catch (const std::runtime_error&) {
+                        error = ECANCELED;
+                    }
+                    _exit(error == EIO ? 5 : error == ECANCELED ? 6 : 2);
+                    return std::string();
+                })();
+                _exit(3);
+            }
+            ::close(ready[1]);
+            char written = 0;
+            const bool waits = ::read(ready[0], &written, 1) == 1;
+            ::close(ready[0]);
+            if (waits) ::kill(saver, SIGKILL);
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            const bool killed = stage == Stage::kEmptied || stage == Stage::kHalfWritten;
+            EXPECT_EQ(waits, killed);
+            // Ended by the test's write while it copied; told the writer's error, or raised its exception.
+            if (!killed) {
+                EXPECT_EQ(WEXITSTATUS(status), stage == Stage::kCopying ? 9 : stage == Stage::kFails ? 5 : 6);
+            }
+
+            // What the owner finds at Open: the copy, readable, whole.
+            const auto found = RunAtOnce({AsUser(4321, 4321, [&] {
+                std::string text;
+                for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(doc))
+                    text += (copy.readable ? "readable " : "unreadable ") +
+                            std::string(Bytes(copy.path) == old ? "whole" : "not whole");
+                return text;
+            })});
+            EXPECT_EQ(found, std::vector<std::string>{killed ? "readable whole" : ""});
+            EXPECT_EQ(Bytes(doc) == old, !killed);
+            if (killed) {
+                // Open's words: open the copy and save it over the document.
+                const std::string copy = CopiesOf(doc).at(0);
+                EXPECT_EQ(RunAtOnce({AsUser(4321, 4321,
+                                            [&] {
+                                                GetObject(copy)->SaveAs(doc);
+                                                return std::string();
+                                            })}),
+                          std::vector<std::string>{""});
+                EXPECT_EQ(Content(doc), "old");
+                // The collaborator's next save that goes through removes the copy.
+                EXPECT_EQ(RunAtOnce({AsUser(c.uid, c.gid, Save(doc, "later"))}), std::vector<std::string>{""});
+                EXPECT_EQ(Content(doc), "later");
+            }
+            EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0660}));
+            EXPECT_EQ(Attribute(doc, kAccessList), list);
+            EXPECT_EQ(KeptCopies(folder), std::vector<std::string>{});
+            stopAtCopy.clear();
+        }
+    }
 }
 
 // A save killed at any moment leaves the earlier document or the new one, whole; the next Open
