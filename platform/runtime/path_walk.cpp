@@ -57,7 +57,7 @@ int SharedFolderRule(int folder, uid_t owner) {
     return !shared || owner == ::geteuid() || owner == holder.st_uid ? 0 : EACCES;
 }
 
-int WalkPath(const std::string& path, Place& place, const FolderCheck& check) {
+int WalkPath(const std::string& path, Place& place, const FolderCheck& check, bool followLast) {
     if (path.empty()) return ENOENT;
     Descriptor folder;
     // Makes `next` the folder the walk is in, once `check` lets it.
@@ -91,7 +91,7 @@ int WalkPath(const std::string& path, Place& place, const FolderCheck& check) {
         struct stat info {};
         if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             if (!last || errno != ENOENT) return errno;
-        } else if (S_ISLNK(info.st_mode)) {
+        } else if (S_ISLNK(info.st_mode) && (!last || followLast)) {
             if (int error = SharedFolderRule(folder.Get(), info.st_uid)) return error;
             std::string to;
             if (int error = ReadLink(folder.Get(), name, to)) {

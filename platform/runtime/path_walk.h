@@ -48,9 +48,9 @@ using FolderCheck = std::function<int(int folder)>;
 
 // Walks `path`, following each link only where SharedFolderRule lets it, and with `check` (when
 // given) on every folder it enters. The last element is a name in the folder reached, which need
-// not exist. An element that changes while it is looked at (a folder swapped for a link) is
+// not exist; a link there is followed unless `followLast` is false. An element that changes while it is looked at (a folder swapped for a link) is
 // looked at again. 0, or the error number: ENOENT, ELOOP, EISDIR (the path names a folder),
 // EACCES, kReplaceChanged (an element kept changing), or what `check` returned.
-int WalkPath(const std::string& path, Place& place, const FolderCheck& check = {});
+int WalkPath(const std::string& path, Place& place, const FolderCheck& check = {}, bool followLast = true);
 
 } // namespace rt
