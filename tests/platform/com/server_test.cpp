@@ -10,7 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <fstream>
-#include <iostream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -180,56 +180,60 @@ TEST_F(ComTest, RegisteredTypeLibraryDescribesInterfacesMembersAndEnumerations) 
     library.reset();
 }
 
-// A server is loaded only from a file that no one but this user or root may write: whoever may
-// write it chooses the code the process runs. Rows that give the file to another user or group
-// run as root only.
-TEST_F(ComTest, AServerFileOthersMayWriteIsNotLoaded) {
-    struct Row {
-        const char* name;
-        bool needsRoot;
-        std::filesystem::perms mode;
-        uid_t owner; // ~0: this user
-        gid_t group; // ~0: this user's
-        HRESULT expected;
-    };
-    using P = std::filesystem::perms;
-    const P ownOnly = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
-    const Row rows[] = {
-        {"this user's, written by it alone", false, ownOnly, ~0u, ~0u, S_OK},
-        {"writable by others", false, ownOnly | P::others_write, ~0u, ~0u, E_ACCESSDENIED},
-        {"another user's", true, ownOnly, 1234, 1234, E_ACCESSDENIED},
-        {"writable by a group with other members", true, ownOnly | P::group_write, ~0u, 65534, E_ACCESSDENIED},
-    };
-    int n = 0;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.needsRoot && ::geteuid() != 0) {
-            std::cout << "skipped row \"" << row.name << "\": giving a file to another user needs root\n";
-            continue;
-        }
-        const auto copy = root_ / ("server" + std::to_string(++n) + ".so");
-        std::filesystem::copy_file(kServer, copy);
-        ASSERT_EQ(::chown(copy.c_str(), row.owner, row.group), 0);
-        std::filesystem::permissions(copy, row.mode);
-        desk::HKEY h;
-        ASSERT_EQ(desk::RegOpenKeyEx(desk::HKEY_CLASSES_ROOT, (kClassKey + "\\InprocServer32").c_str(), 0,
-                                     desk::KEY_ALL_ACCESS, &h),
-                  desk::ERROR_SUCCESS);
-        ASSERT_EQ(desk::RegSetValueEx(h, "", 0, desk::REG_SZ, reinterpret_cast<const desk::BYTE*>(copy.c_str()),
-                                      static_cast<desk::DWORD>(copy.string().size() + 1)),
-                  desk::ERROR_SUCCESS);
-        desk::RegCloseKey(h);
+namespace {
 
-        ComPtr<IUnknown> object;
-        EXPECT_EQ(CreateObject(gauge::kProgId, IUnknown::Id, object.PutVoid()), row.expected);
-        EXPECT_EQ(RegisterServer(copy), row.expected);
-        void* loaded = dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD);
-        EXPECT_EQ(loaded != nullptr, row.expected == S_OK);
-        if (loaded) dlclose(loaded);
-        object = nullptr;
-        CoFreeUnusedLibraries();
-    }
+struct OwnerRow {
+    const char* name;
+    bool needsRoot;
+    std::filesystem::perms mode;
+    uid_t owner; // ~0: this user
+    gid_t group; // ~0: this user's
+    HRESULT expected;
+};
+using P = std::filesystem::perms;
+constexpr P kOwnOnly = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
+const OwnerRow kOwnerRows[] = {
+    {"this user's, written by it alone", false, kOwnOnly, ~0u, ~0u, S_OK},
+    {"writable by others", false, kOwnOnly | P::others_write, ~0u, ~0u, E_ACCESSDENIED},
+    {"another user's", true, kOwnOnly, 1234, 1234, E_ACCESSDENIED},
+    {"writable by a group with other members", true, kOwnOnly | P::group_write, ~0u, 65534, E_ACCESSDENIED},
+};
+
+} // namespace
+
+// Each row is a test of its own; one that gives the file to another user reports itself skipped.
+class ServerOwnerTest : public ComTest, public ::testing::WithParamInterface<int> {};
+
+// A server is loaded only from a file that no one but this user or root may write: whoever may
+// write it chooses the code the process runs.
+TEST_P(ServerOwnerTest, AServerFileOthersMayWriteIsNotLoaded) {
+    const OwnerRow& row = kOwnerRows[GetParam()];
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && ::geteuid() != 0) GTEST_SKIP() << row.name << ": giving a file to another user needs root";
+    const auto copy = root_ / "server.so";
+    std::filesystem::copy_file(kServer, copy);
+    ASSERT_EQ(::chown(copy.c_str(), row.owner, row.group), 0);
+    std::filesystem::permissions(copy, row.mode);
+    desk::HKEY h;
+    ASSERT_EQ(desk::RegOpenKeyEx(desk::HKEY_CLASSES_ROOT, (kClassKey + "\\InprocServer32").c_str(), 0,
+                                 desk::KEY_ALL_ACCESS, &h),
+              desk::ERROR_SUCCESS);
+    ASSERT_EQ(desk::RegSetValueEx(h, "", 0, desk::REG_SZ, reinterpret_cast<const desk::BYTE*>(copy.c_str()),
+                                  static_cast<desk::DWORD>(copy.string().size() + 1)),
+              desk::ERROR_SUCCESS);
+    desk::RegCloseKey(h);
+
+    ComPtr<IUnknown> object;
+    EXPECT_EQ(CreateObject(gauge::kProgId, IUnknown::Id, object.PutVoid()), row.expected);
+    EXPECT_EQ(RegisterServer(copy), row.expected);
+    void* loaded = dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(loaded != nullptr, row.expected == S_OK);
+    if (loaded) dlclose(loaded);
+    object = nullptr;
+    CoFreeUnusedLibraries();
 }
+
+INSTANTIATE_TEST_SUITE_P(, ServerOwnerTest, ::testing::Range(0, static_cast<int>(std::size(kOwnerRows))));
 
 namespace {
 
