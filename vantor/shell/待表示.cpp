@@ -54,10 +54,6 @@ void 待表示::ShowState(const std::string& caption, bool working) {
     FitCaption();
     休み.SetVisible(working);
     寝る.SetVisible(working);
-    // Work under way offers no way on: the choice a finished save showed goes.
-    if (working)
-        for (forms::Control* choice : std::initializer_list<forms::Control*>{&起きる, &継続ボタン, &終了ボタン})
-            choice->SetVisible(false);
     Show();
 }
 

@@ -17,7 +17,7 @@ public:
     void 終了ボタン_Click();
 
     // Shows the screen with `caption`; while `working` the message and the sleeping picture
-    // are shown (and the choice after a save hidden), otherwise both are hidden.
+    // are shown, otherwise both are hidden.
     void ShowState(const std::string& caption, bool working);
 
 private:
