@@ -1,7 +1,6 @@
 #include "platform/runtime/file_replace.h"
 
 #include <dirent.h>
-#include <endian.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/random.h>

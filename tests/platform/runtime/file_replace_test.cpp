@@ -728,9 +728,11 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
          },
          [&] {
              return RunAtOnce({AsUser(4321, 5555, [&] {
+                 // One the user may not read is named with its owner.
                  std::string names;
-                 for (const std::string& copy : CopiesOf(Path("shared/doc.xls")))
-                     names += fs::path(copy).filename().string() + " ";
+                 for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
+                     names +=
+                         fs::path(copy.path).filename().string() + (copy.readable ? "" : " of " + copy.owner) + "|";
                  return names;
              })});
          },
@@ -739,9 +741,9 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              // the mark is none, where the file system keeps marks.
              std::set<std::string> named;
              std::istringstream words(out.at(0));
-             for (std::string word; words >> word;) named.insert(word);
+             for (std::string word; std::getline(words, word, '|');) named.insert(word);
              std::set<std::string> expected{"doc.xls.3.4.kept", "doc.xls.7.8.kept"};
-             if (acls) expected.insert("doc.xls.5.6.kept");
+             if (acls) expected.insert("doc.xls.5.6.kept of uid 1236");
              if (!userAttributes) expected.insert("doc.xls.9.10.kept");
              EXPECT_EQ(named, expected);
          },
