@@ -324,16 +324,22 @@ void RemoveStopped(int folder, const std::string& stem) {
     });
 }
 
-// Whether `fd` is a copy this program made: it carries the mark, or its file system keeps no
-// marks (where the name alone tells).
-bool IsMarkedCopy(int fd) { return ::fgetxattr(fd, kCopyMark, nullptr, 0) >= 0 || errno == EOPNOTSUPP; }
+// Whether `fd` carries the mark of this program's copies; `unknown` whether its file system keeps
+// no marks, where the name alone tells.
+bool HasCopyMark(int fd, bool& unknown) {
+    const bool marked = ::fgetxattr(fd, kCopyMark, nullptr, 0) >= 0;
+    unknown = !marked && errno == EOPNOTSUPP;
+    return marked;
+}
 
 // After a save that went through: removes the copies of `stem` that rewrites in place by this
-// user left when they stopped, whose content the saved document has replaced.
+// user left when they stopped, whose content the saved document has replaced. Only marked ones:
+// a file merely named like a copy is the user's.
 void RemoveStoppedCopies(int folder, const std::string& stem) {
     EachLeftOf(folder, stem, kCopySuffix, [](int at, const char* name, int fd, Left left) {
         struct stat copy {};
-        if (left == Left::kStopped && ::fstat(fd, &copy) == 0 && copy.st_uid == ::geteuid() && IsMarkedCopy(fd))
+        bool unknown = false;
+        if (left == Left::kStopped && ::fstat(fd, &copy) == 0 && copy.st_uid == ::geteuid() && HasCopyMark(fd, unknown))
             ::unlinkat(at, name, 0);
     });
 }
@@ -508,7 +514,8 @@ std::vector<StoppedSaveCopy> StoppedSaveCopies(const std::string& path) {
         if (::fstatat(at, name, &copy, AT_SYMLINK_NOFOLLOW) != 0 || !mayHaveWritten(copy)) return;
         // A copy that cannot be tested is named too: it may hold the only whole content. One that
         // cannot be read cannot show its mark: it is named with its owner.
-        if (left == Left::kRunning || (fd >= 0 && !IsMarkedCopy(fd))) return;
+        bool unknown = false;
+        if (left == Left::kRunning || (fd >= 0 && !HasCopyMark(fd, unknown) && !unknown)) return;
         StoppedSaveCopy found{folder + name, fd >= 0, {}};
         if (!found.readable) {
             const passwd* owner = ::getpwuid(copy.st_uid);

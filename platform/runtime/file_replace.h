@@ -5,7 +5,8 @@
 // leaves the earlier file whole; nothing is ever written through or waited on that the
 // replacement did not make itself, and nothing removed but the temporaries of replacements of
 // the same file that stopped before they could finish (each replacement removes those it finds)
-// and, once it has gone through, the copies its user's stopped rewrites in place left.
+// and, once it has gone through, the copies its user's stopped rewrites in place left (those
+// carrying the mark of this program's copies).
 //
 // - A file whose owner, group or group access the new file could not keep (this user is named in
 //   its access control list or is in its group, but does not own it) is rewritten in place

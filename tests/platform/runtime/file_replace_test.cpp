@@ -301,7 +301,7 @@ struct SaveCase {
     std::function<void(const std::vector<std::string>&)> check;
     const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
 };
-constexpr int kSaveCases = 31;
+constexpr int kSaveCases = 32;
 
 // Each row of the table is a test of its own: one that needs the superuser reports itself
 // skipped, saying why, when an ordinary user runs it.
@@ -1033,6 +1033,22 @@ std::vector<SaveCase> SaveCaseTest::Cases() {
              EXPECT_EQ(fs::status(doc).permissions(),
                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              EXPECT_EQ(Content(doc), "old");
+         }},
+        {"a copy a stopped save of the saver's left, and a file of the saver's named like one",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             for (const std::string& name : {doc + ".1.2.kept", doc + ".3.4.kept"}) std::ofstream(name) << "old";
+             if (userAttributes) {
+                 ASSERT_EQ(::setxattr((doc + ".3.4.kept").c_str(), kCopyMark, "doc.xls", 7, 0), 0);
+             }
+         },
+         [&] { return saveWithOld("new"); },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             // The saved document replaces what the copy kept; the file without the mark stays.
+             EXPECT_EQ(fs::exists(doc + ".3.4.kept"), !userAttributes);
+             EXPECT_TRUE(fs::exists(doc + ".1.2.kept"));
+             EXPECT_EQ(Content(doc), "new");
          }},
         {"a pipe as the document", [&] { ASSERT_EQ(::mkfifo(doc.c_str(), 0666), 0); },
          [&] { return saveWithOld("new"); },
