@@ -11,17 +11,16 @@
 // - A file whose owner, group or group access the new file could not keep (this user is named in
 //   its access control list or is in its group, but does not own it) is rewritten in place
 //   instead ("backup by copying" rather than by renaming), so that it stays its owner's with all
-//   its permissions: its old content first goes
-//   into a copy beside it (made and flushed as a temporary, then, whole, named
-//   "<name>.<process id>.<digits>.kept"), the file is then emptied, written and flushed under a
-//   lock on it that a reader may wait for (F_RDLCK) and that waits for readers holding it, each
-//   for rt::kLockWaitLimit at most, and the copy removed. A write that fails puts the old content back. A
-//   replacement killed or cut off by a power failure meanwhile cannot promise what the rename
-//   does: the file may be half written, and the copy stays with the whole earlier content
-//   (StoppedSaveCopies finds it), marked as this program's copy, readable by the file's owner
-//   (an entry of its access control list where its maker cannot give it away), until a later
-//   save by its maker goes through. A file this user may not read cannot be copied and is replaced
-//   by rename, its group getting no more than everyone else.
+//   its permissions: its old content first goes into a copy beside it (made and flushed as a
+//   temporary, then, whole, named "<name>.<process id>.<digits>.kept"), the file is then emptied,
+//   written and flushed under a lock on it that a reader may wait for (F_RDLCK) and that waits for
+//   readers holding it, each for rt::kLockWaitLimit at most, and the copy removed. A write that
+//   fails puts the old content back. A replacement killed or cut off by a power failure meanwhile
+//   cannot promise what the rename does: the file may be half written, and the copy stays with the
+//   whole earlier content (StoppedSaveCopies finds it), marked as this program's copy, readable by
+//   the file's owner (an entry of its access control list where its maker cannot give it away),
+//   until a later save by its maker goes through. A file this user may not read cannot be copied
+//   and is replaced by rename, its group getting no more than everyone else.
 //
 // - A symbolic link at the name is followed (the file it leads to is replaced, the link kept),
 //   link by link, and only where the kernel's rule for protected links (fs.protected_symlinks)
