@@ -412,6 +412,7 @@ std::string ReasonOf(int error) {
     case rt::kReplaceNotAFile: return "not a regular file";
     case rt::kReplaceReadOnly: return "the file is read-only";
     case rt::kReplaceChanged: return "the file or a link to it changed while it was written";
+    case rt::kReplaceInUse: return "another program or user is using the file; nothing was changed";
     default: return std::strerror(error);
     }
 }

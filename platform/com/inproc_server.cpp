@@ -1,7 +1,7 @@
 #include "platform/com/inproc_server.h"
 
+#include "platform/com/checked_library.h"
 #include "platform/com/registry_access.h"
-#include "platform/desktop/ownership.h"
 #include "platform/runtime/cp932.h"
 #include "platform/runtime/error.h"
 
@@ -25,16 +25,6 @@ struct LoadedServer {
 std::recursive_mutex serversMutex;
 std::map<std::string, LoadedServer> loadedServers;
 
-// Loads a server only from a file that no one but this user or root may change: whoever may
-// write it chooses the code this process runs.
-HRESULT LoadServer(const std::filesystem::path& path, void** handle) {
-    *handle = nullptr;
-    if (const auto problem = desk::OthersMayChange(path, true))
-        return problem->fault == desk::OwnershipFault::kNotAFile ? CO_E_DLLNOTFOUND : E_ACCESSDENIED;
-    *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    return *handle ? S_OK : CO_E_DLLNOTFOUND;
-}
-
 template <class F>
 F Export(void* handle, const char* name) {
     return reinterpret_cast<F>(dlsym(handle, name));
@@ -43,10 +33,10 @@ F Export(void* handle, const char* name) {
 // Calls one self-registration export of the server at `path`.
 HRESULT CallRegistration(const std::filesystem::path& path, const char* name) {
     void* handle = nullptr;
-    if (const HRESULT hr = LoadServer(path, &handle); FAILED(hr)) return hr;
+    if (const HRESULT hr = LoadCheckedLibrary(path, &handle); FAILED(hr)) return hr;
     const auto function = Export<DllRegisterServerFunction>(handle, name);
     const HRESULT hr = function ? function() : CO_E_ERRORINDLL;
-    dlclose(handle);
+    UnloadCheckedLibrary(handle);
     // Self-registration lasts beyond the process, as the registry of the platform keeps it.
     if (SUCCEEDED(hr) && !detail::FlushClasses()) return SELFREG_E_CLASS;
     return hr;
@@ -93,11 +83,11 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, REFIID iid, void** out) 
     auto it = loadedServers.find(path->string());
     if (it == loadedServers.end()) {
         void* handle = nullptr;
-        if (const HRESULT hr = LoadServer(*path, &handle); FAILED(hr)) return hr;
+        if (const HRESULT hr = LoadCheckedLibrary(*path, &handle); FAILED(hr)) return hr;
         LoadedServer server{handle, Export<DllGetClassObjectFunction>(handle, "DllGetClassObject"),
                             Export<DllCanUnloadNowFunction>(handle, "DllCanUnloadNow")};
         if (!server.getClassObject) {
-            dlclose(handle);
+            UnloadCheckedLibrary(handle);
             return CO_E_ERRORINDLL;
         }
         it = loadedServers.emplace(path->string(), server).first;
@@ -126,7 +116,7 @@ void CoFreeUnusedLibraries() {
     for (auto it = loadedServers.begin(); it != loadedServers.end();) {
         // A server without DllCanUnloadNow cannot say it is unused: it stays.
         if (it->second.canUnloadNow && it->second.canUnloadNow() == S_OK) {
-            dlclose(it->second.handle);
+            UnloadCheckedLibrary(it->second.handle);
             it = loadedServers.erase(it);
         } else {
             ++it;
@@ -140,7 +130,10 @@ HRESULT UnregisterServer(const std::filesystem::path& path) { return CallRegistr
 
 std::filesystem::path ModulePathOf(const void* address) {
     Dl_info info{};
-    if (!dladdr(address, &info) || !info.dli_fname) return {};
+    void* module = nullptr;
+    if (!dladdr1(address, &info, &module, RTLD_DL_LINKMAP) || !info.dli_fname) return {};
+    // A server is loaded through its open file: the path it was checked by names it.
+    if (auto path = CheckedLibraryPath(module); !path.empty()) return path;
     return std::filesystem::absolute(info.dli_fname);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // In-process servers: shared libraries named in the registry under
 // HKCR\CLSID\{clsid}\InprocServer32 (a Linux path), found for a ProgID through
-// HKCR\<ProgID>\CLSID, loaded with dlopen and asked for their class factories. A server exports
+// HKCR\<ProgID>\CLSID, loaded through LoadCheckedLibrary and asked for their class factories. A server exports
 // with C linkage:
 //   HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out);
 //   HRESULT DllCanUnloadNow();          // S_OK when no object and no lock remain, else S_FALSE
@@ -26,8 +26,9 @@ HRESULT ProgIDFromCLSID(REFCLSID clsid, std::string* progId);
 std::optional<std::filesystem::path> InprocServerOf(REFCLSID clsid);
 
 // Loads the class's server as needed (CO_E_DLLNOTFOUND when it cannot be loaded,
-// E_ACCESSDENIED when anyone but this user or root may write its file, CO_E_ERRORINDLL when it
-// lacks DllGetClassObject) and asks it for the class object.
+// E_ACCESSDENIED when anyone but this user or root may change its file or a folder on its way,
+// see LoadCheckedLibrary; CO_E_ERRORINDLL when it lacks DllGetClassObject) and asks it for the
+// class object.
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, REFIID iid, void** out);
 // A new object of the class through its factory.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out);

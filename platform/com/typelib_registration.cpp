@@ -1,3 +1,4 @@
+#include "platform/com/checked_library.h"
 #include "platform/com/registration.h"
 #include "platform/com/registry_access.h"
 #include "platform/runtime/cp932.h"
@@ -79,16 +80,16 @@ HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, std::shared_ptr<co
     } catch (const rt::Error&) {
         return TYPE_E_LIBNOTREGISTERED;
     }
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return CO_E_DLLNOTFOUND;
+    void* handle = nullptr;
+    if (const HRESULT hr = LoadCheckedLibrary(path, &handle); FAILED(hr)) return hr;
     const auto get = reinterpret_cast<DllGetTypeLibraryFunction>(dlsym(handle, "DllGetTypeLibrary"));
     const TypeLibraryDescription* description = nullptr;
     if (!get || FAILED(get(&description)) || !description) {
-        dlclose(handle);
+        UnloadCheckedLibrary(handle);
         return CO_E_ERRORINDLL;
     }
     // The description is the server's data: the server stays loaded while it is held.
-    std::shared_ptr<void> module(handle, [](void* h) { dlclose(h); });
+    std::shared_ptr<void> module(handle, [](void* h) { UnloadCheckedLibrary(h); });
     *library = std::shared_ptr<const TypeLibraryDescription>(module, description);
     return S_OK;
 }

@@ -126,14 +126,16 @@ std::string Advice(const OwnershipProblem& p) {
 
 } // namespace
 
-std::optional<OwnershipProblem> OthersMayChange(const fs::path& path, bool rootTrusted) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return Problem(OwnershipFault::kNotAFile, path, errno);
+namespace {
+
+std::optional<OwnershipProblem> OthersMayChange(const struct stat& info, const fs::path& path, bool rootTrusted,
+                                                bool stickyAllowed) {
     const uid_t me = ::geteuid();
     OwnershipProblem problem = Problem(OwnershipFault::kOtherOwner, path);
     problem.owner = info.st_uid;
     problem.group = info.st_gid;
     if (info.st_uid != me && !(rootTrusted && info.st_uid == 0)) return problem;
+    if (stickyAllowed && S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX)) return std::nullopt;
     if (info.st_mode & S_IWOTH) {
         problem.fault = OwnershipFault::kOthersMayWrite;
         return problem;
@@ -144,6 +146,22 @@ std::optional<OwnershipProblem> OthersMayChange(const fs::path& path, bool rootT
     }
     return std::nullopt;
 }
+
+} // namespace
+
+std::optional<OwnershipProblem> OthersMayChange(const fs::path& path, bool rootTrusted) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Problem(OwnershipFault::kNotAFile, path, errno);
+    return OthersMayChange(info, path, rootTrusted, false);
+}
+
+std::optional<OwnershipProblem> OthersMayChange(int fd, const fs::path& path, bool rootTrusted) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return Problem(OwnershipFault::kNotAFile, path, errno);
+    return OthersMayChange(info, path, rootTrusted, true);
+}
+
+std::string OwnershipReason(const OwnershipProblem& problem) { return Reason(problem); }
 
 std::optional<OwnershipProblem> CheckDesktopFolder(const fs::path& root, bool make) {
     if (root.empty()) return Problem(OwnershipFault::kNoHome, root);

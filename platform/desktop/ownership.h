@@ -37,6 +37,13 @@ struct OwnershipProblem {
 // group may and has a member besides this user (in the group's list or as a primary group in
 // the password database; a group of this user alone, as umask 002 leaves, is allowed).
 std::optional<OwnershipProblem> OthersMayChange(const std::filesystem::path& path, bool rootTrusted);
+// The same for the open file or folder `fd`, named `path` in a problem. A folder that keeps its
+// entries to their owners (sticky) may be written by others: they cannot take its names from
+// this user or root.
+std::optional<OwnershipProblem> OthersMayChange(int fd, const std::filesystem::path& path, bool rootTrusted);
+
+// What a problem found by OthersMayChange is, in words (Japanese, UTF-8, no closing stop).
+std::string OwnershipReason(const OwnershipProblem& problem);
 
 // Why the desktop folder `root` and the registry file in it may not be used: the folder cannot
 // be made (it is made, for this user only, when `make` and missing), is no folder, is not this

@@ -50,6 +50,7 @@ void Prepare() {
     QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     LoadToolkitTranslation();
     rt::SetDoEventsHook([] { DoEvents(); });
+    rt::SetPaintPendingHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 void SaveScreenshotAndQuit(const QString& file) {

@@ -1,8 +1,8 @@
 #include "platform/runtime/file_replace.h"
 
 #include <dirent.h>
-#include <endian.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/access_list.h"
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/number_text.h"
+#include "platform/runtime/path_walk.h"
 
 namespace rt {
 
@@ -29,35 +31,14 @@ constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kSuffix = ".saving";
 // The old content of a file rewritten in place, kept until the new content is on the disk.
 constexpr std::string_view kCopySuffix = ".kept";
+// The mark this program sets on its copies, holding the name of the file they are a copy of: a
+// file of the user's that is merely named like one is no copy.
+constexpr const char* kCopyMark = "user.vantor.kept-copy";
 // ".<process id>.<random digits>" at their longest, and the "~<hash>" of a shortened name.
 constexpr std::size_t kNumberBytes = 22;
 constexpr std::size_t kHashBytes = 11;
-constexpr int kMaxLinks = 40; // as many as the kernel follows in one path
 // Names found taken before giving up; random names meet a taken one only by a fault.
 constexpr int kAttempts = 100;
-constexpr const char* kAccessList = "system.posix_acl_access";
-
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        Reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    ~Descriptor() { Reset(-1); }
-    int Get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void Reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // The part of a temporary's name that tells the file it is for: the file's name, or, when that
 // leaves no room for the rest, its start (cut at a whole UTF-8 character) with a hash of the
@@ -117,130 +98,11 @@ bool IsTemporaryOf(std::string_view name, std::string_view stem, std::string_vie
     return digits(9) && digits(10) && name.empty();
 }
 
-// Takes a lock of `type` (F_RDLCK, F_WRLCK) on the whole file, held for as long as the file
-// stays open in this open file description: unlike a process's lock, it holds across pid
-// namespaces and, where the file system shares locks, across machines. 0, or the error number.
-int Lock(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
-}
-
-bool Busy(int lockError) { return lockError == EAGAIN || lockError == EACCES; }
-
 // Whether `name` in `folder` is still the file `file` (and not something put in its place).
 bool IsStillAt(int folder, const std::string& name, const struct stat& file) {
     struct stat now {};
     return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
            now.st_ino == file.st_ino;
-}
-
-// The kernel's rule for protected links, applied whatever this machine's setting: a link in a
-// folder that everyone may write and that keeps its entries to their owners is followed only
-// when it belongs to this user or to the folder's owner. 0, or EACCES.
-int MayFollow(int folder, const struct stat& link) {
-    struct stat holder {};
-    if (::fstat(folder, &holder) != 0) return errno;
-    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid ? 0 : EACCES;
-}
-
-int ReadLink(int folder, const std::string& name, std::string& to) {
-    to.resize(256);
-    for (;;) {
-        ssize_t n = ::readlinkat(folder, name.c_str(), to.data(), to.size());
-        // No longer a link: something took its place since it was looked at.
-        if (n < 0) return errno == EINVAL ? kReplaceChanged : errno;
-        if (static_cast<std::size_t>(n) < to.size()) {
-            to.resize(static_cast<std::size_t>(n));
-            return to.empty() ? ENOENT : 0;
-        }
-        to.resize(to.size() * 2);
-    }
-}
-
-// Puts the elements of `path` before those still to walk; a path ending in "/" names a folder,
-// so it ends in ".".
-void PutFirst(std::string_view path, std::deque<std::string>& left) {
-    std::deque<std::string> parts;
-    for (std::size_t start = 0; start <= path.size();) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (end > start) parts.emplace_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    if (path.ends_with('/')) parts.emplace_back(".");
-    left.insert(left.begin(), parts.begin(), parts.end());
-}
-
-// Where a path leads: the folder holding the file, and the file's name in it.
-struct Place {
-    Descriptor folder;
-    std::string name;
-};
-
-// Walks `path` element by element as the kernel would, following each link only where
-// MayFollow lets it. The last element is a name in the folder reached, which need not exist. An
-// element that changes while it is looked at (a folder swapped for a link) is looked at again.
-int Resolve(const std::string& path, Place& place) {
-    if (path.empty()) return ENOENT;
-    auto start = [](bool root) { return Descriptor(::open(root ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
-    Descriptor folder = start(path.starts_with('/'));
-    if (!folder) return errno;
-    std::deque<std::string> left;
-    PutFirst(path, left);
-    int links = 0, changes = 0;
-    auto again = [&](std::string& name) {
-        left.push_front(std::move(name));
-        return ++changes <= kMaxLinks;
-    };
-    while (!left.empty()) {
-        std::string name = std::move(left.front());
-        left.pop_front();
-        const bool last = left.empty();
-        if (name == "." || name == "..") {
-            if (last) return EISDIR;
-            if (name == "..") {
-                folder.Reset(::openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-                if (!folder) return errno;
-            }
-            continue;
-        }
-        struct stat info {};
-        if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (!last || errno != ENOENT) return errno;
-        } else if (S_ISLNK(info.st_mode)) {
-            if (int error = MayFollow(folder.Get(), info)) return error;
-            std::string to;
-            if (int error = ReadLink(folder.Get(), name, to)) {
-                if (error == kReplaceChanged && again(name)) continue;
-                return error;
-            }
-            if (++links > kMaxLinks) return ELOOP;
-            if (to.starts_with('/')) {
-                folder = start(true);
-                if (!folder) return errno;
-            }
-            PutFirst(to, left);
-            continue;
-        }
-        if (last) {
-            place = {std::move(folder), std::move(name)};
-            return 0;
-        }
-        Descriptor next(::openat(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next) {
-            const int error = errno;
-            if (S_ISDIR(info.st_mode) && (error == ENOTDIR || error == ELOOP)) {
-                if (again(name)) continue;
-                return kReplaceChanged;
-            }
-            return error;
-        }
-        folder = std::move(next);
-    }
-    return EISDIR; // a path of "/" alone
 }
 
 // The value of the extended attribute `name` of `fd`; `present` false when it has none.
@@ -289,48 +151,6 @@ int CopyUserAttributes(int from, int to) {
     return 0;
 }
 
-// The permissions of the group that everyone else has at most.
-mode_t NarrowGroup(mode_t mode) { return (mode & ~S_IRWXG) | (mode & S_IRWXG & ((mode & S_IRWXO) << 3)); }
-
-// The same in an access control list as the kernel stores it (a 4-byte version, then entries of
-// a 2-byte tag, 2-byte permissions and 4-byte id, little-endian): the owning group's entry gets
-// no more than the entry for everyone else.
-void NarrowGroup(std::string& list) {
-    constexpr std::uint16_t kOwningGroup = 0x04, kOthers = 0x20;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
-    auto field = [&list](std::size_t at) {
-        std::uint16_t v;
-        std::memcpy(&v, list.data() + at, sizeof v);
-        return le16toh(v);
-    };
-    std::uint16_t others = 0;
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
-        if (field(at) == kOthers) others = field(at + 2);
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry)
-        if (field(at) == kOwningGroup) {
-            const std::uint16_t narrowed = htole16(static_cast<std::uint16_t>(field(at + 2) & others));
-            std::memcpy(list.data() + at + 2, &narrowed, sizeof narrowed);
-        }
-}
-
-// Whether an access control list as the kernel stores it lets the user `uid` write (its entry
-// for that user, within the mask).
-bool ListLetsWrite(const std::string& list, uid_t uid) {
-    constexpr std::uint16_t kNamedUser = 0x02, kMask = 0x10, kWrite = 2;
-    constexpr std::size_t kHeader = 4, kEntry = 8;
-    bool named = false, masked = false;
-    for (std::size_t at = kHeader; at + kEntry <= list.size(); at += kEntry) {
-        std::uint16_t tag, perms;
-        std::uint32_t id;
-        std::memcpy(&tag, list.data() + at, sizeof tag);
-        std::memcpy(&perms, list.data() + at + 2, sizeof perms);
-        std::memcpy(&id, list.data() + at + 4, sizeof id);
-        if (le16toh(tag) == kNamedUser && le32toh(id) == uid) named = le16toh(perms) & kWrite;
-        if (le16toh(tag) == kMask) masked = !(le16toh(perms) & kWrite);
-    }
-    return named && !masked;
-}
-
 // The file being replaced, open for reading its content and attributes (for writing only when
 // this user may not read it).
 struct Replaced {
@@ -338,16 +158,6 @@ struct Replaced {
     struct stat info {};
     bool readable = false;
 };
-
-// The kernel's rule for protected regular files, applied whatever this machine's setting: in a
-// folder that everyone may write and that keeps its entries to their owners, a file is written
-// only when it belongs to this user or to the folder's owner. 0, or EACCES.
-int MayWrite(int folder, const struct stat& file) {
-    struct stat holder {};
-    if (::fstat(folder, &holder) != 0) return errno;
-    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
-    return !shared || file.st_uid == ::geteuid() || file.st_uid == holder.st_uid ? 0 : EACCES;
-}
 
 // Looks at what stands at `name`: nothing (`replaced` stays closed), or a regular file this user
 // may write, opened. Refuses anything else.
@@ -357,7 +167,7 @@ int Inspect(int folder, const std::string& name, Replaced& replaced) {
     if (S_ISLNK(info.st_mode)) return kReplaceChanged;
     if (S_ISDIR(info.st_mode)) return EISDIR;
     if (!S_ISREG(info.st_mode)) return kReplaceNotAFile;
-    if (int error = MayWrite(folder, info)) return error;
+    if (int error = SharedFolderRule(folder, info.st_uid)) return error;
     // A file marked read-only for everyone is refused also to a user the system would let write it.
     if ((info.st_mode & 0222) == 0) return kReplaceReadOnly;
     if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
@@ -419,7 +229,7 @@ public:
             }
             // A cleanup that met the file before the lock holds it, or has removed it: another name.
             // A file system without these locks leaves the file untested, so no cleanup removes it.
-            if (!Busy(Lock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
+            if (!Busy(TakeLock(fd_.Get(), F_WRLCK)) && IsStillAt(folder_, name_, made_)) return 0;
             Remove();
         }
         return EEXIST;
@@ -484,9 +294,10 @@ std::size_t FileNameBytes(const std::string& path) {
 enum class Left { kStopped, kRunning, kUntested };
 
 // Calls `found` with the name of each regular file of `folder` whose name is that of a temporary
-// (or a kept copy, by `suffix`) for the file of `stem`, and whether its replacement stopped (no
-// one holds its lock), still runs (or the file was replaced meanwhile), or cannot be tested. A
-// folder this user may not read lists nothing.
+// (or a kept copy, by `suffix`) for the file of `stem`, the file opened for reading (-1 when this
+// user may not read it), and whether its replacement stopped (no one holds its lock), still runs
+// (or the file was replaced meanwhile), or cannot be tested. A folder this user may not read
+// lists nothing.
 template <class Found>
 void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Found found) {
     DIR* dir = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -497,10 +308,10 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
         struct stat file {};
         if (::fstatat(at, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode)) continue;
         Descriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const int lock = fd ? Lock(fd.Get(), F_RDLCK) : EBADF;
-        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, Left::kStopped);
-        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, Left::kRunning);
-        else found(at, entry->d_name, Left::kUntested); // unreadable, or a file system without these locks
+        const int lock = fd ? TakeLock(fd.Get(), F_RDLCK) : EBADF;
+        if (lock == 0 && IsStillAt(at, entry->d_name, file)) found(at, entry->d_name, fd.Get(), Left::kStopped);
+        else if (lock == 0 || Busy(lock)) found(at, entry->d_name, fd.Get(), Left::kRunning);
+        else found(at, entry->d_name, fd.Get(), Left::kUntested); // unreadable, or without these locks
     }
     ::closedir(dir);
 }
@@ -508,9 +319,50 @@ void EachLeftOf(int folder, const std::string& stem, std::string_view suffix, Fo
 // Removes the temporaries of `stem` left by replacements that stopped: only those whose lock
 // this process can take. A running replacement holds its lock; one that cannot be tested stays.
 void RemoveStopped(int folder, const std::string& stem) {
-    EachLeftOf(folder, stem, kSuffix, [](int at, const char* name, Left left) {
+    EachLeftOf(folder, stem, kSuffix, [](int at, const char* name, int, Left left) {
         if (left == Left::kStopped) ::unlinkat(at, name, 0);
     });
+}
+
+// Whether `fd` carries the mark of this program's copies; `unknown` whether its file system keeps
+// no marks, where the name alone tells.
+bool HasCopyMark(int fd, bool& unknown) {
+    const bool marked = ::fgetxattr(fd, kCopyMark, nullptr, 0) >= 0;
+    unknown = !marked && errno == EOPNOTSUPP;
+    return marked;
+}
+
+// After a save that went through: removes the copies of `stem` that rewrites in place by this
+// user left when they stopped, whose content the saved document has replaced. Only marked ones:
+// a file merely named like a copy is the user's.
+void RemoveStoppedCopies(int folder, const std::string& stem) {
+    EachLeftOf(folder, stem, kCopySuffix, [](int at, const char* name, int fd, Left left) {
+        struct stat copy {};
+        bool unknown = false;
+        if (left == Left::kStopped && ::fstat(fd, &copy) == 0 && copy.st_uid == ::geteuid() && HasCopyMark(fd, unknown))
+            ::unlinkat(at, name, 0);
+    });
+}
+
+// A copy that its maker could not give to the document's owner stays the maker's: an entry of its
+// access control list lets the owner read it. Where the file system keeps no lists, the copy has
+// the document's mode and, where its maker is in the document's group, its group (GiveAccessOf).
+int LetOwnerRead(const Replaced& replaced, int copy) {
+    struct stat made {};
+    if (::fstat(copy, &made) != 0) return errno;
+    if (made.st_uid == replaced.info.st_uid) return 0;
+    std::string list;
+    bool hasList = false;
+    if (int error = ReadAttribute(copy, kAccessList, list, hasList)) return error;
+    list = ListWithReader(hasList ? list : std::string(), made.st_mode, replaced.info.st_uid);
+    if (::fsetxattr(copy, kAccessList, list.data(), list.size(), 0) != 0 && errno != EOPNOTSUPP) return errno;
+    return 0;
+}
+
+// Marks `copy` as this program's copy of the file `name`. A file system that keeps no marks is
+// no failure; any other refusal stops the save before it changes anything.
+int MarkAsCopy(int copy, const std::string& name) {
+    return ::fsetxattr(copy, kCopyMark, name.data(), name.size(), 0) == 0 || errno == EOPNOTSUPP ? 0 : errno;
 }
 
 int CopyContent(int from, int to) {
@@ -534,10 +386,10 @@ bool PutBack(int copy, int file) {
     return ::ftruncate(file, 0) == 0 && CopyContent(copy, file) == 0 && ::fsync(file) == 0;
 }
 
-// Rewrites the replaced file itself, so that its owner, group, permissions, access control list
-// and attributes stay as they are: its old content first goes into a copy beside it, flushed,
-// which goes when the new content is on the disk. A failed write puts the old content back; a
-// replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
+// Rewrites the replaced file itself ("backup by copying"), so that its owner, group, permissions,
+// access control list and attributes stay as they are: its old content first goes into a copy
+// beside it, flushed, which goes when the new content is on the disk. A failed write puts the old
+// content back; a replacement stopped meanwhile leaves the copy (see StoppedSaveCopies).
 int ReplaceInPlace(int folder, const std::string& name, const std::string& stem, const Replaced& replaced,
                    const ContentWriter& write) {
     // Made as a temporary and named as a copy only when whole: a replacement stopped while it
@@ -550,13 +402,12 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
     if (::fstat(file.Get(), &now) != 0) return errno;
     if (now.st_dev != replaced.info.st_dev || now.st_ino != replaced.info.st_ino) return kReplaceChanged;
     // One rewrite at a time, from the copy on: another saver's waits until this one is done, so
-    // that no copy holds the half of another rewrite.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    while (::fcntl(file.Get(), F_OFD_SETLKW, &lock) != 0)
-        if (errno != EINTR) return errno;
+    // that no copy holds the half of another rewrite; nor while an Open reads the file. A lock
+    // held longer than a user waits leaves the file as it was.
+    if (int error = WaitForLock(file.Get(), F_WRLCK)) return error;
     if (int error = GiveAccessOf(replaced, copy.Fd())) return error;
+    if (int error = LetOwnerRead(replaced, copy.Fd())) return error;
+    if (int error = MarkAsCopy(copy.Fd(), name)) return error;
     if (int error = CopyContent(replaced.fd.Get(), copy.Fd())) return error;
     if (::fsync(copy.Fd()) != 0) return errno;
     if (int error = copy.Rename(stem, kCopySuffix)) return error;
@@ -584,7 +435,7 @@ int ReplaceInPlace(int folder, const std::string& name, const std::string& stem,
 int ReplaceFile(const std::string& path, const ContentWriter& write) {
     if (FileNameBytes(path) > kMaxNameBytes) return ENAMETOOLONG;
     Place place;
-    if (int error = Resolve(path, place)) return error;
+    if (int error = WalkPath(path, place)) return error;
     const Descriptor folder = OpenFolder(place);
     Replaced replaced;
     if (int error = Inspect(folder.Get(), place.name, replaced)) return error;
@@ -600,7 +451,10 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
         if (!keepsOwner && replaced.readable) {
             temporary.Remove();
             const int error = ReplaceInPlace(folder.Get(), place.name, stem, replaced, write);
-            if (error == 0) RemoveStopped(folder.Get(), stem);
+            if (error == 0) {
+                RemoveStopped(folder.Get(), stem);
+                RemoveStoppedCopies(folder.Get(), stem);
+            }
             return error;
         }
         if (int error = GiveAccessOf(replaced, temporary.Fd())) return error;
@@ -613,19 +467,20 @@ int ReplaceFile(const std::string& path, const ContentWriter& write) {
     FlushFolder(folder.Get(), temporary.Fd());
     temporary.Keep();
     RemoveStopped(folder.Get(), stem);
+    RemoveStoppedCopies(folder.Get(), stem);
     return 0;
 }
 
 void RemoveStoppedReplacements(const std::string& path) {
     Place place;
-    if (Resolve(path, place) != 0) return;
+    if (WalkPath(path, place) != 0) return;
     RemoveStopped(place.folder.Get(), StemFor(place.name));
 }
 
-std::vector<std::string> StoppedSaveCopies(const std::string& path) {
-    std::vector<std::string> copies;
+std::vector<StoppedSaveCopy> StoppedSaveCopies(const std::string& path) {
+    std::vector<StoppedSaveCopy> copies;
     Place place;
-    if (Resolve(path, place) != 0) return copies;
+    if (WalkPath(path, place) != 0) return copies;
     // The folder's path as the kernel knows it, for naming the copy to the user.
     std::string folder(4096, '\0');
     const std::string self = "/proc/self/fd/" + CStr(static_cast<long long>(place.folder.Get()));
@@ -654,11 +509,19 @@ std::vector<std::string> StoppedSaveCopies(const std::string& path) {
                (copy.st_gid == document.st_gid && (document.st_mode & S_IWGRP)) ||
                (hasList && ListLetsWrite(list, copy.st_uid));
     };
-    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, Left left) {
+    EachLeftOf(place.folder.Get(), StemFor(place.name), kCopySuffix, [&](int at, const char* name, int fd, Left left) {
         struct stat copy {};
         if (::fstatat(at, name, &copy, AT_SYMLINK_NOFOLLOW) != 0 || !mayHaveWritten(copy)) return;
-        // A copy that cannot be tested is named too: it may hold the only whole content.
-        if (left != Left::kRunning) copies.push_back(folder + name);
+        // A copy that cannot be tested is named too: it may hold the only whole content. One that
+        // cannot be read cannot show its mark: it is named with its owner.
+        bool unknown = false;
+        if (left == Left::kRunning || (fd >= 0 && !HasCopyMark(fd, unknown) && !unknown)) return;
+        StoppedSaveCopy found{folder + name, fd >= 0, {}};
+        if (!found.readable) {
+            const passwd* owner = ::getpwuid(copy.st_uid);
+            found.owner = owner ? owner->pw_name : "uid " + CStr(static_cast<long long>(copy.st_uid));
+        }
+        copies.push_back(std::move(found));
     });
     return copies;
 }

@@ -20,6 +20,8 @@ constexpr const char* kResaveWorkbook =
     "別のファイルを選んでください。";
 constexpr const char* kLinksGoRound = "リンクが循環しています (リンクの行き先をたどると元のリンクに戻ります)";
 
+constexpr const char* kInUse = "ほかのプログラムかユーザーが使用中です";
+
 Words ReadWords(int cause) {
     switch (cause) {
     case ENOENT:
@@ -35,6 +37,7 @@ Words ReadWords(int cause) {
                 "表計算ソフトで Excel 97-2003 形式 (.xls) に保存し直してください。"};
     case kDamagedWorkbook: return {"ブックの中身が壊れています", kResaveWorkbook};
     case kTooLarge: return {"ファイルが大きすぎます", kChooseWorkbook};
+    case rt::kReplaceInUse: return {kInUse, "何も変更していません。しばらくしてから、もう一度開いてください。"};
     default:
         return {"ファイルを開けません (エラー番号 " + rt::CStr(cause) + ")",
                 "ファイルの場所を確かめて、開き直してください。"};
@@ -56,6 +59,10 @@ Words SaveWords(int cause) {
     case rt::kReplaceNotAFile:
         return {"普通のファイルではありません (パイプや装置などです)", "別の名前を付けて保存してください。"};
     case rt::kReplaceReadOnly: return {"読み取り専用のファイルです", "別の名前を付けて保存してください。"};
+    case rt::kReplaceInUse:
+        return {
+            kInUse,
+            "ファイルは何も変更していません。入力した内容もそのままです。しばらくしてから、もう一度保存してください。"};
     case rt::kReplaceChanged:
         return {"保存しているあいだに、ファイルかそこへのリンクが置き換えられました",
                 "保存先を確かめて、もう一度保存してください。"};
@@ -74,8 +81,11 @@ std::string FileFaultText(FileAction action, const std::string& path, int cause,
            what + "。" + words.advice;
 }
 
+std::string InUseBy(const std::string& user) {
+    return user.empty() ? std::string() : "ユーザー " + user + " のプログラムが使用中です";
+}
+
 FileFault::FileFault(FileAction action, const std::string& path, int cause, const std::string& detail)
-        : rt::UserError(rt::errApplication, FileFaultText(action, path, cause, detail)), action_(action), path_(path),
-          cause_(cause) {}
+        : rt::UserError(rt::errApplication, FileFaultText(action, path, cause, detail)) {}
 
 } // namespace xl

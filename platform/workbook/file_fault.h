@@ -1,8 +1,9 @@
 #pragma once
-// A workbook file that could not be read or saved, passed up as numbers: what was being done,
-// the file, and the system's error number, the file replacement's refusal or a fault of the
-// content. Callers choose by those numbers; the text comes from the one table of words for such
-// faults: what went wrong with which file and what the user can do about it, in Japanese.
+// A workbook file that could not be read or saved: what was being done, the file, and the
+// system's error number, the file replacement's refusal or a fault of the content choose the
+// words from the one table for such faults (what went wrong with which file and what the user
+// can do about it, in Japanese). Callers tell the user those words; they tell such a fault from
+// other failures by its type alone.
 #include "platform/runtime/error.h"
 
 #include <string>
@@ -24,18 +25,14 @@ enum FileContentFault : int {
 // <what>。<advice>」 from the table; `detail`, when given, says more precisely what went wrong.
 std::string FileFaultText(FileAction action, const std::string& path, int cause, const std::string& detail = {});
 
+// The words for a file another program held (rt::kReplaceInUse) when the user `user` runs that
+// program; nothing, for the table's own words, when no user is known.
+std::string InUseBy(const std::string& user);
+
 // Raised with the number 1004 and the table's text.
 class FileFault : public rt::UserError {
 public:
     FileFault(FileAction action, const std::string& path, int cause, const std::string& detail = {});
-    FileAction Action() const noexcept { return action_; }
-    const std::string& Path() const noexcept { return path_; }
-    int Cause() const noexcept { return cause_; }
-
-private:
-    FileAction action_;
-    std::string path_;
-    int cause_;
 };
 
 } // namespace xl

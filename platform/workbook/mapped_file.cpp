@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/file_fault.h"
@@ -32,11 +33,13 @@ MappedFile::MappedFile(const std::string& path, std::size_t maxSize) {
     }
     // A save that rewrites the file in place holds a lock on it until the new content is whole:
     // the file is read after it, never half written nor cut off under the mapping (which would
-    // end this process). The lock holds the rewrite off as long as the file is mapped.
-    struct flock lock {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 && errno == EINTR) {}
+    // end this process). The lock holds the rewrite off as long as the file is mapped. One held
+    // longer than a user waits is told, with its holder where known.
+    if (const int error = rt::WaitForLock(fd, F_RDLCK)) {
+        const std::string holder = error == rt::kReplaceInUse ? rt::LockHolderName(fd, F_RDLCK) : std::string();
+        ::close(fd);
+        throw FileFault(FileAction::kRead, path, error, InUseBy(holder));
+    }
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);

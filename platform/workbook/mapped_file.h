@@ -1,7 +1,8 @@
 #pragma once
 // A file mapped read-only into memory. Reading a workbook this way puts no copy of the file
 // in freshly allocated memory, whose first touch is what costs most when opening one. A save
-// that rewrites the file in place (rt::ReplaceFile) is waited for, and waits while it is mapped.
+// that rewrites the file in place (rt::ReplaceFile) is waited for, and waits while it is mapped,
+// each for rt::kLockWaitLimit at most.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,7 +12,8 @@ namespace xl::detail {
 class MappedFile {
 public:
     // Raises 1004 naming the file when it is no regular file, is larger than `maxSize` bytes
-    // (told before anything is read) or cannot be opened or mapped.
+    // (told before anything is read), is held by another program's save longer than a user waits,
+    // or cannot be opened or mapped.
     MappedFile(const std::string& path, std::size_t maxSize);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;

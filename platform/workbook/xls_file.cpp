@@ -1,5 +1,8 @@
 #include "platform/workbook/xls_file.h"
 
+#include <fcntl.h>
+
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/file_replace.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/file_fault.h"
@@ -25,6 +28,8 @@ void WriteXlsFile(const std::string& path, const std::vector<const SheetContent*
         });
         return 0;
     });
+    if (error == rt::kReplaceInUse)
+        throw FileFault(FileAction::kSave, path, error, InUseBy(rt::LockHolderName(path, F_WRLCK)));
     if (error != 0) throw FileFault(FileAction::kSave, path, error);
 }
 

@@ -1,10 +1,18 @@
 #include "com_fixture.h"
 
+#include "platform/com/checked_library.h"
 #include "platform/desktop/registry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <iostream>
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
 
 using namespace com;
 
@@ -172,53 +180,181 @@ TEST_F(ComTest, RegisteredTypeLibraryDescribesInterfacesMembersAndEnumerations) 
     library.reset();
 }
 
+namespace {
+
+struct OwnerRow {
+    const char* name;
+    bool needsRoot;
+    std::filesystem::perms mode;
+    uid_t owner; // ~0: this user
+    gid_t group; // ~0: this user's
+    HRESULT expected;
+};
+using P = std::filesystem::perms;
+constexpr P kOwnOnly = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
+const OwnerRow kOwnerRows[] = {
+    {"this user's, written by it alone", false, kOwnOnly, ~0u, ~0u, S_OK},
+    {"writable by others", false, kOwnOnly | P::others_write, ~0u, ~0u, E_ACCESSDENIED},
+    {"another user's", true, kOwnOnly, 1234, 1234, E_ACCESSDENIED},
+    {"writable by a group with other members", true, kOwnOnly | P::group_write, ~0u, 65534, E_ACCESSDENIED},
+};
+
+} // namespace
+
+// Each row is a test of its own; one that gives the file to another user reports itself skipped.
+class ServerOwnerTest : public ComTest, public ::testing::WithParamInterface<int> {};
+
 // A server is loaded only from a file that no one but this user or root may write: whoever may
-// write it chooses the code the process runs. Rows that give the file to another user or group
-// run as root only.
-TEST_F(ComTest, AServerFileOthersMayWriteIsNotLoaded) {
+// write it chooses the code the process runs.
+TEST_P(ServerOwnerTest, AServerFileOthersMayWriteIsNotLoaded) {
+    const OwnerRow& row = kOwnerRows[GetParam()];
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && ::geteuid() != 0) GTEST_SKIP() << row.name << ": giving a file to another user needs root";
+    const auto copy = root_ / "server.so";
+    std::filesystem::copy_file(kServer, copy);
+    ASSERT_EQ(::chown(copy.c_str(), row.owner, row.group), 0);
+    std::filesystem::permissions(copy, row.mode);
+    desk::HKEY h;
+    ASSERT_EQ(desk::RegOpenKeyEx(desk::HKEY_CLASSES_ROOT, (kClassKey + "\\InprocServer32").c_str(), 0,
+                                 desk::KEY_ALL_ACCESS, &h),
+              desk::ERROR_SUCCESS);
+    ASSERT_EQ(desk::RegSetValueEx(h, "", 0, desk::REG_SZ, reinterpret_cast<const desk::BYTE*>(copy.c_str()),
+                                  static_cast<desk::DWORD>(copy.string().size() + 1)),
+              desk::ERROR_SUCCESS);
+    desk::RegCloseKey(h);
+
+    ComPtr<IUnknown> object;
+    EXPECT_EQ(CreateObject(gauge::kProgId, IUnknown::Id, object.PutVoid()), row.expected);
+    EXPECT_EQ(RegisterServer(copy), row.expected);
+    void* loaded = dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(loaded != nullptr, row.expected == S_OK);
+    if (loaded) dlclose(loaded);
+    object = nullptr;
+    CoFreeUnusedLibraries();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerOwnerTest, ::testing::Range(0, static_cast<int>(std::size(kOwnerRows))));
+
+namespace {
+
+// The inode of the file mapped at `address` in this process, from the kernel's list of mappings.
+ino_t MappedInode(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, perms, offset, device;
+        ino_t inode = 0;
+        fields >> range >> perms >> offset >> device >> inode;
+        const auto dash = range.find('-');
+        const auto start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const auto end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        if (at >= start && at < end) return inode;
+    }
+    return 0;
+}
+
+ino_t InodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The server `source` copied into `folder` (made as needed), with the folder's mode then set to
+// `mode`.
+std::filesystem::path ServerIn(const char* source, const std::filesystem::path& folder, std::filesystem::perms mode) {
+    std::filesystem::create_directories(folder);
+    const auto server = folder / "server.so";
+    std::filesystem::copy_file(source, server);
+    std::filesystem::permissions(folder, mode);
+    return server;
+}
+
+} // namespace
+
+// A server is loaded only when no folder on its way may be changed by anyone but this user or
+// root (a folder that keeps its entries to their owners excepted), and not through a link at its
+// name; a refusal names the folder or file and why.
+TEST_F(ComTest, AServerInAFolderOthersMayWriteOrBehindALinkIsNotLoaded) {
+    using P = std::filesystem::perms;
+    const P own = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
     struct Row {
         const char* name;
-        bool needsRoot;
-        std::filesystem::perms mode;
-        uid_t owner; // ~0: this user
-        gid_t group; // ~0: this user's
+        std::filesystem::path folder; // the folder whose mode is set
+        std::filesystem::path server; // the server's path under it
+        P mode;
         HRESULT expected;
+        const char* named; // the words of a refusal name this
+    } rows[] = {
+        {"a folder of this user's alone", root_ / "own", "server.so", own, S_OK, ""},
+        {"a folder everyone may write", root_ / "open", "server.so", P::all, E_ACCESSDENIED, "open"},
+        {"a folder everyone may write, keeping its entries to their owners", root_ / "sticky", "server.so",
+         P::all | P::sticky_bit, S_OK, ""},
+        {"a folder on the way everyone may write", root_ / "outer", "inner/server.so", P::all, E_ACCESSDENIED, "outer"},
     };
-    using P = std::filesystem::perms;
-    const P ownOnly = P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec;
-    const Row rows[] = {
-        {"this user's, written by it alone", false, ownOnly, ~0u, ~0u, S_OK},
-        {"writable by others", false, ownOnly | P::others_write, ~0u, ~0u, E_ACCESSDENIED},
-        {"another user's", true, ownOnly, 1234, 1234, E_ACCESSDENIED},
-        {"writable by a group with other members", true, ownOnly | P::group_write, ~0u, 65534, E_ACCESSDENIED},
-    };
-    int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.needsRoot && ::geteuid() != 0) {
-            std::cout << "skipped row \"" << row.name << "\": giving a file to another user needs root\n";
-            continue;
+        const auto server = ServerIn(kServer, (row.folder / row.server).parent_path(), own);
+        std::filesystem::permissions(row.folder, row.mode);
+        void* handle = nullptr;
+        ClearErrorInfo();
+        EXPECT_EQ(LoadCheckedLibrary(server, &handle), row.expected);
+        EXPECT_EQ(handle != nullptr, row.expected == S_OK);
+        if (handle) {
+            EXPECT_EQ(ModulePathOf(dlsym(handle, "DllGetClassObject")), server);
+            UnloadCheckedLibrary(handle);
+        } else {
+            ErrorInfo info;
+            ASSERT_EQ(GetErrorInfo(&info), S_OK);
+            EXPECT_NE(info.description.find((root_ / row.named).string()), std::string::npos) << info.description;
+            EXPECT_NE(info.description.find("だれでも書き込める"), std::string::npos) << info.description;
         }
-        const auto copy = root_ / ("server" + std::to_string(++n) + ".so");
-        std::filesystem::copy_file(kServer, copy);
-        ASSERT_EQ(::chown(copy.c_str(), row.owner, row.group), 0);
-        std::filesystem::permissions(copy, row.mode);
-        desk::HKEY h;
-        ASSERT_EQ(desk::RegOpenKeyEx(desk::HKEY_CLASSES_ROOT, (kClassKey + "\\InprocServer32").c_str(), 0,
-                                     desk::KEY_ALL_ACCESS, &h),
-                  desk::ERROR_SUCCESS);
-        ASSERT_EQ(desk::RegSetValueEx(h, "", 0, desk::REG_SZ, reinterpret_cast<const desk::BYTE*>(copy.c_str()),
-                                      static_cast<desk::DWORD>(copy.string().size() + 1)),
-                  desk::ERROR_SUCCESS);
-        desk::RegCloseKey(h);
-
-        ComPtr<IUnknown> object;
-        EXPECT_EQ(CreateObject(gauge::kProgId, IUnknown::Id, object.PutVoid()), row.expected);
-        EXPECT_EQ(RegisterServer(copy), row.expected);
-        void* loaded = dlopen(copy.c_str(), RTLD_NOW | RTLD_NOLOAD);
-        EXPECT_EQ(loaded != nullptr, row.expected == S_OK);
-        if (loaded) dlclose(loaded);
-        object = nullptr;
-        CoFreeUnusedLibraries();
+        std::filesystem::permissions(row.folder, own);
     }
+    const auto server = root_ / "own" / "server.so", link = root_ / "own" / "link.so";
+    std::filesystem::create_symlink("server.so", link);
+    void* handle = nullptr;
+    EXPECT_EQ(LoadCheckedLibrary(link, &handle), E_ACCESSDENIED);
+    EXPECT_EQ(handle, nullptr);
+}
+
+// Another user's folder on the way is refused as theirs.
+TEST_F(ComTest, AServerInAnotherUsersFolderIsNotLoaded) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs the superuser";
+    const auto server = ServerIn(kServer, root_ / "theirs", std::filesystem::perms::owner_all);
+    ASSERT_EQ(::chown((root_ / "theirs").c_str(), 1234, 1234), 0);
+    void* handle = nullptr;
+    EXPECT_EQ(LoadCheckedLibrary(server, &handle), E_ACCESSDENIED);
+    EXPECT_EQ(handle, nullptr);
+}
+
+// A server whose name is swapped, again and again while it loads, with a file everyone may write:
+// each load is of the file it checked (this user's own) or none, never of the other.
+TEST_F(ComTest, AServerSwappedWhileItLoadsIsTheCheckedFileOrNone) {
+    const auto good = ServerIn(kServer, root_ / "swap", std::filesystem::perms::owner_all);
+    const auto other = root_ / "swap" / "other.so";
+    std::filesystem::copy_file(good, other);
+    std::filesystem::permissions(other, std::filesystem::perms::all);
+    const ino_t checked = InodeOf(good), planted = InodeOf(other);
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        while (!done) ::renameat2(AT_FDCWD, good.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    int loads = 0, refusals = 0;
+    for (int i = 0; i < 300; ++i) {
+        void* handle = nullptr;
+        const HRESULT hr = LoadCheckedLibrary(good, &handle);
+        if (hr == S_OK) {
+            ++loads;
+            const ino_t loaded = MappedInode(dlsym(handle, "DllGetClassObject"));
+            EXPECT_EQ(loaded, checked) << "the planted file, " << planted << ", was loaded";
+            UnloadCheckedLibrary(handle);
+        } else {
+            ++refusals;
+            EXPECT_EQ(hr, E_ACCESSDENIED);
+        }
+    }
+    done = true;
+    swapper.join();
+    EXPECT_GT(loads, 0);
+    EXPECT_GT(refusals, 0);
 }

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iostream>
+#include <iterator>
 #include <optional>
 
 using namespace desk;
@@ -78,70 +78,76 @@ std::string AsUser(uid_t uid, Body body) {
 
 using DesktopFolderTest = DesktopTest;
 
+namespace {
+
+struct Row {
+    const char* name;
+    bool needsRoot;
+    std::function<void(const fs::path& folder)> make; // turns a fresh 0700 folder of this user
+    std::optional<OwnershipFault> fault;
+    const char* words; // in the message
+    bool registryFile; // the registry file is the one refused
+};
+const Row kFolderRows[] = {
+    {"this user's own", false, [](const fs::path&) {}, std::nullopt, "", false},
+    {"writable by others", false, [](const fs::path& f) { fs::permissions(f, fs::perms::all); },
+     OwnershipFault::kOthersMayWrite, "だれでも書き込める", false},
+    {"registry file writable by others", false,
+     [](const fs::path& f) {
+         std::ofstream(f / "registry.txt") << "VANTOR REGISTRY 1\n";
+         fs::permissions(f / "registry.txt", fs::perms::all);
+     },
+     OwnershipFault::kOthersMayWrite, "だれでも書き込める", true},
+    {"owned by another user", true, [](const fs::path& f) { Chown(f, kOtherUser, kOtherUser); },
+     OwnershipFault::kOtherOwner, "ほかのユーザー (uid 1234)", false},
+    {"registry file of another user", true,
+     [](const fs::path& f) {
+         std::ofstream(f / "registry.txt") << "VANTOR REGISTRY 1\n";
+         Chown(f / "registry.txt", kOtherUser, kOtherUser);
+     },
+     OwnershipFault::kOtherOwner, "ほかのユーザー", true},
+    {"writable by a group with other members", true,
+     [](const fs::path& f) {
+         Chown(f, ::geteuid(), kSharedGroup);
+         fs::permissions(f, fs::perms::owner_all | fs::perms::group_all);
+     },
+     OwnershipFault::kGroupMayWrite, "のほかのメンバーも書き込める", false},
+    {"writable by a group of this user alone (umask 002)", true,
+     [](const fs::path& f) {
+         Chown(f, ::geteuid(), kLonelyGroup);
+         fs::permissions(f, fs::perms::owner_all | fs::perms::group_all);
+     },
+     std::nullopt, "", false},
+};
+
+} // namespace
+
+// Each row is a test of its own; one that needs another user's files reports itself skipped.
+class DesktopFolderRowTest : public DesktopTest, public ::testing::WithParamInterface<int> {};
+
 // A desktop folder that is not this user's own is refused with one text naming it and the reason;
 // a folder of this user, or of a group of this user alone, is used.
-TEST_F(DesktopFolderTest, AFolderOrRegistryFileOthersMayChangeIsRefusedNamingIt) {
-    struct Row {
-        const char* name;
-        bool needsRoot;
-        std::function<void(const fs::path& folder)> make; // turns a fresh 0700 folder of this user
-        std::optional<OwnershipFault> fault;
-        const char* words; // in the message
-        bool registryFile; // the registry file is the one refused
-    };
-    const Row rows[] = {
-        {"this user's own", false, [](const fs::path&) {}, std::nullopt, "", false},
-        {"writable by others", false, [](const fs::path& f) { fs::permissions(f, fs::perms::all); },
-         OwnershipFault::kOthersMayWrite, "だれでも書き込める", false},
-        {"registry file writable by others", false,
-         [](const fs::path& f) {
-             std::ofstream(f / "registry.txt") << "VANTOR REGISTRY 1\n";
-             fs::permissions(f / "registry.txt", fs::perms::all);
-         },
-         OwnershipFault::kOthersMayWrite, "だれでも書き込める", true},
-        {"owned by another user", true, [](const fs::path& f) { Chown(f, kOtherUser, kOtherUser); },
-         OwnershipFault::kOtherOwner, "ほかのユーザー (uid 1234)", false},
-        {"registry file of another user", true,
-         [](const fs::path& f) {
-             std::ofstream(f / "registry.txt") << "VANTOR REGISTRY 1\n";
-             Chown(f / "registry.txt", kOtherUser, kOtherUser);
-         },
-         OwnershipFault::kOtherOwner, "ほかのユーザー", true},
-        {"writable by a group with other members", true,
-         [](const fs::path& f) {
-             Chown(f, ::geteuid(), kSharedGroup);
-             fs::permissions(f, fs::perms::owner_all | fs::perms::group_all);
-         },
-         OwnershipFault::kGroupMayWrite, "のほかのメンバーも書き込める", false},
-        {"writable by a group of this user alone (umask 002)", true,
-         [](const fs::path& f) {
-             Chown(f, ::geteuid(), kLonelyGroup);
-             fs::permissions(f, fs::perms::owner_all | fs::perms::group_all);
-         },
-         std::nullopt, "", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.needsRoot && !IsRoot()) {
-            std::cout << "skipped row \"" << row.name << "\": giving a file to another user needs root\n";
-            continue;
-        }
-        const fs::path folder = root_ / "desktops" / row.name;
-        fs::create_directories(folder.parent_path());
-        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        row.make(folder);
-        const auto problem = CheckDesktopFolder(folder, true);
-        ASSERT_EQ(problem.has_value(), row.fault.has_value());
-        if (!problem) continue;
-        EXPECT_EQ(problem->fault, *row.fault);
-        const fs::path refused = row.registryFile ? folder / "registry.txt" : folder;
-        EXPECT_EQ(problem->path, refused);
-        const std::string text = DesktopProblemText(*problem);
-        EXPECT_NE(text.find(refused.string() + " は使えません。"), std::string::npos) << text;
-        EXPECT_NE(text.find(row.words), std::string::npos) << text;
-        EXPECT_NE(text.find("VANTOR_DESKTOP_ROOT"), std::string::npos) << text;
-    }
+TEST_P(DesktopFolderRowTest, AFolderOrRegistryFileOthersMayChangeIsRefusedNamingIt) {
+    const Row& row = kFolderRows[GetParam()];
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && !IsRoot()) GTEST_SKIP() << row.name << ": giving a file to another user needs root";
+    const fs::path folder = root_ / "desktops" / row.name;
+    fs::create_directories(folder.parent_path());
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    row.make(folder);
+    const auto problem = CheckDesktopFolder(folder, true);
+    ASSERT_EQ(problem.has_value(), row.fault.has_value());
+    if (!problem) return;
+    EXPECT_EQ(problem->fault, *row.fault);
+    const fs::path refused = row.registryFile ? folder / "registry.txt" : folder;
+    EXPECT_EQ(problem->path, refused);
+    const std::string text = DesktopProblemText(*problem);
+    EXPECT_NE(text.find(refused.string() + " は使えません。"), std::string::npos) << text;
+    EXPECT_NE(text.find(row.words), std::string::npos) << text;
+    EXPECT_NE(text.find("VANTOR_DESKTOP_ROOT"), std::string::npos) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(, DesktopFolderRowTest, ::testing::Range(0, static_cast<int>(std::size(kFolderRows))));
 
 // A registry planted in a folder others may write is not read, and nothing is written there:
 // the desktop keeps its registry in memory and has no drive C:.

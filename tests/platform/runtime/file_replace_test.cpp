@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/random.h>
@@ -37,6 +38,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/file_lock.h"
 #include "platform/runtime/file_replace.h"
 #include "platform/runtime/number_text.h"
 #include "platform/workbook/workbook.h"
@@ -278,30 +280,67 @@ std::vector<std::string> KeptCopies(const fs::path& folder) {
     return names;
 }
 
+// The copies that Open names beside `path`.
+std::vector<std::string> CopiesOf(const std::string& path) {
+    std::vector<std::string> paths;
+    for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(path)) paths.push_back(copy.path);
+    return paths;
+}
+
+// The mark the program sets on its copies.
+constexpr const char* kCopyMark = "user.vantor.kept-copy";
+
 using FileReplaceTest = WorkbookTest;
 
-TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
-    const std::string doc = Path("doc.xls"), old = doc + ".saving";
-    auto saveWithOld = [&](const std::string& text) { return RunAtOnce({Save(doc, text)}); };
+// One row of the table of saves: what is tried, the files it starts from, the saves (each in a
+// child process) and what must hold after them.
+struct SaveCase {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<std::vector<std::string>()> run;
+    std::function<void(const std::vector<std::string>&)> check;
+    const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
+};
+constexpr int kSaveCases = 32;
+
+// Each row of the table is a test of its own: one that needs the superuser reports itself
+// skipped, saying why, when an ordinary user runs it.
+class SaveCaseTest : public FileReplaceTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        FileReplaceTest::SetUp();
+        // A folder of its own beside the others' (the row's number is no folder on the way).
+        std::error_code ignored;
+        fs::remove(dir_, ignored);
+        fs::remove(dir_.parent_path(), ignored);
+        dir_ = fs::temp_directory_path() / ("SaveCaseTest.Row" + rt::CStr(GetParam()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        doc = Path("doc.xls");
+        old = doc + ".saving";
+        running = doc + ".987654321.12345.saving";
+        foreign = doc + ".987654322.1.saving";
+        // Other users reach the scratch folder; access control lists and attributes only where the
+        // file system keeps them.
+        fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
+                        std::filesystem::perm_options::add);
+        acls = Takes(dir_, kAccessList,
+                     AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
+                     "access control lists");
+        userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
+    }
+    std::vector<std::string> saveWithOld(const std::string& text) { return RunAtOnce({Save(doc, text)}); }
+    std::vector<SaveCase> Cases();
+
+    std::string doc, old, running, foreign;
     const std::string longA = std::string(248, 'x') + "A.xls", longB = std::string(248, 'x') + "BB.xl";
     const std::string savingName = std::string(248, 'y') + ".saving"; // 255 bytes, ending as a temporary did
-    const std::string running = doc + ".987654321.12345.saving", foreign = doc + ".987654322.1.saving";
     int held = -1; // the descriptor that holds the running save's lock
-    // Other users reach the scratch folder; access control lists and attributes only where the file
-    // system keeps them.
-    fs::permissions(dir_.parent_path(), fs::perms::others_exec | fs::perms::group_exec,
-                    std::filesystem::perm_options::add);
-    const bool acls = Takes(dir_, kAccessList,
-                            AccessList({{kOwner, 6}, {kUser, 4, 1234}, {kOwningGroup, 4}, {kMask, 4}, {kOthers, 4}}),
-                            "access control lists");
-    const bool userAttributes = Takes(dir_, "user.origin", "survey", "attributes of a file's user");
-    struct Case {
-        const char* what;
-        std::function<void()> prepare;
-        std::function<std::vector<std::string>()> run;
-        std::function<void(const std::vector<std::string>&)> check;
-        const char* needsSuperuser = nullptr; // why the case needs the superuser, when it does
-    } cases[] = {
+    bool acls = false, userAttributes = false;
+};
+
+std::vector<SaveCase> SaveCaseTest::Cases() {
+    return {
         {"a link planted at the temporary's old name and at the name the save draws first",
          [&] {
              std::ofstream(Path("victim.txt")) << "private";
@@ -560,7 +599,7 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              ::kill(saver, SIGKILL);
              ::waitpid(saver, nullptr, 0);
              std::vector<std::string> out{wrote ? "killed while writing" : "never wrote", Bytes(doc)};
-             for (const std::string& copy : rt::StoppedSaveCopies(doc)) out.push_back(Bytes(copy));
+             for (const std::string& copy : CopiesOf(doc)) out.push_back(Bytes(copy));
              return out;
          },
          [&](const std::vector<std::string>& out) {
@@ -568,8 +607,8 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
              const auto copies = KeptCopies(dir_);
              ASSERT_EQ(copies.size(), 1u);
-             EXPECT_EQ(rt::StoppedSaveCopies(doc), std::vector<std::string>{Path(copies[0])});
-             // A later save leaves the copy to the user, who alone knows which content to keep.
+             EXPECT_EQ(CopiesOf(doc), std::vector<std::string>{Path(copies[0])});
+             // A later save by another user leaves the copy (not theirs to remove) to the user who made it.
              EXPECT_EQ(RunAtOnce({Save(doc, "again")}), std::vector<std::string>{""});
              EXPECT_EQ(KeptCopies(dir_), copies);
          },
@@ -596,7 +635,7 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
                                                                                         : "never copied",
                                           Bytes(doc) == std::string(200000, 'o') ? "whole" : "not whole"};
              // A copy Open names is the whole earlier content.
-             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+             for (const std::string& copy : CopiesOf(doc))
                  out.push_back(Bytes(copy) == std::string(200000, 'o') ? "whole copy" : "part of a copy");
              return out;
          },
@@ -653,7 +692,7 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              for (int fd : {half[0], half[1], wrote[0], wrote[1]}) ::close(fd);
              std::vector<std::string> out{halfWritten && secondWrote ? "both wrote" : "one never wrote", Bytes(doc)};
              // The copy the killed save leaves is what the first save wrote, whole.
-             for (const std::string& copy : rt::StoppedSaveCopies(doc))
+             for (const std::string& copy : CopiesOf(doc))
                  out.push_back(Bytes(copy) == first ? "the first save's content" : "not the first save's content");
              return out;
          },
@@ -662,13 +701,20 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
          },
          "it saves as members of another user's group"},
-        {"copies another user planted beside a document in a folder everyone may write",
+        {"copies another user planted beside a document in a folder everyone may write, and a file of the "
+         "user's named like a copy",
          [&] {
              fs::create_directories(Path("shared"));
              SetOwner(Path("shared"), {0, 0, 01777});
-             for (const char* name :
-                  {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept", "doc.xls.7.8.kept"})
+             for (const char* name : {"doc.xls", "doc.xls.1.2.kept", "doc.xls.3.4.kept", "doc.xls.5.6.kept",
+                                      "doc.xls.7.8.kept", "doc.xls.9.10.kept"}) {
                  std::ofstream(Path("shared/") + name) << name;
+                 // Marked as the program marks its copies, but for the user's own file.
+                 if (userAttributes && std::string_view(name) != "doc.xls.9.10.kept") {
+                     ASSERT_EQ(::setxattr((Path("shared/") + name).c_str(), kCopyMark, "doc.xls", 7, 0), 0);
+                 }
+             }
+             SetOwner(Path("shared/doc.xls.9.10.kept"), {4321, 4321, 0644});
              SetOwner(Path("shared/doc.xls"), {0, 5555, 0664});
              if (acls) {
                  const std::string list =
@@ -682,19 +728,23 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
          },
          [&] {
              return RunAtOnce({AsUser(4321, 5555, [&] {
+                 // One the user may not read is named with its owner.
                  std::string names;
-                 for (const std::string& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
-                     names += fs::path(copy).filename().string() + " ";
+                 for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(Path("shared/doc.xls")))
+                     names +=
+                         fs::path(copy.path).filename().string() + (copy.readable ? "" : " of " + copy.owner) + "|";
                  return names;
              })});
          },
          [&](const std::vector<std::string>& out) {
-             // Each copy named is one that a user who may write the document left.
+             // Each copy named is one that a user who may write the document left; a file without
+             // the mark is none, where the file system keeps marks.
              std::set<std::string> named;
              std::istringstream words(out.at(0));
-             for (std::string word; words >> word;) named.insert(word);
+             for (std::string word; std::getline(words, word, '|');) named.insert(word);
              std::set<std::string> expected{"doc.xls.3.4.kept", "doc.xls.7.8.kept"};
-             if (acls) expected.insert("doc.xls.5.6.kept");
+             if (acls) expected.insert("doc.xls.5.6.kept of uid 1236");
+             if (!userAttributes) expected.insert("doc.xls.9.10.kept");
              EXPECT_EQ(named, expected);
          },
          "it plants files as other users"},
@@ -984,6 +1034,22 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              EXPECT_EQ(Content(doc), "old");
          }},
+        {"a copy a stopped save of the saver's left, and a file of the saver's named like one",
+         [&] {
+             RunAtOnce({Save(doc, "old")});
+             for (const std::string& name : {doc + ".1.2.kept", doc + ".3.4.kept"}) std::ofstream(name) << "old";
+             if (userAttributes) {
+                 ASSERT_EQ(::setxattr((doc + ".3.4.kept").c_str(), kCopyMark, "doc.xls", 7, 0), 0);
+             }
+         },
+         [&] { return saveWithOld("new"); },
+         [&](const std::vector<std::string>& out) {
+             EXPECT_EQ(out, std::vector<std::string>{""});
+             // The saved document replaces what the copy kept; the file without the mark stays.
+             EXPECT_EQ(fs::exists(doc + ".3.4.kept"), !userAttributes);
+             EXPECT_TRUE(fs::exists(doc + ".1.2.kept"));
+             EXPECT_EQ(Content(doc), "new");
+         }},
         {"a pipe as the document", [&] { ASSERT_EQ(::mkfifo(doc.c_str(), 0666), 0); },
          [&] { return saveWithOld("new"); },
          [&](const std::vector<std::string>& out) {
@@ -993,17 +1059,254 @@ TEST_F(FileReplaceTest, ASaveWritesTheNamedDocumentAndNothingElse) {
              EXPECT_EQ(TypeOf(doc), fs::file_type::fifo);
          }},
     };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.needsSuperuser && ::geteuid() != 0) {
-            std::printf("Left out: %s; it needs the superuser, as %s.\n", c.what, c.needsSuperuser);
-            continue;
+}
+
+TEST_P(SaveCaseTest, Row) {
+    const auto cases = Cases();
+    ASSERT_EQ(cases.size(), static_cast<std::size_t>(kSaveCases));
+    const SaveCase& c = cases[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(c.what);
+    if (c.needsSuperuser && ::geteuid() != 0)
+        GTEST_SKIP() << c.what << ": it needs the superuser, as " << c.needsSuperuser;
+    c.prepare();
+    c.check(c.run());
+    EXPECT_EQ(LeftOver(dir_, {"doc.xls.saving", savingName}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveCaseTest, ::testing::Range(0, kSaveCases),
+                         [](const ::testing::TestParamInfo<int>& row) { return rt::CStr(row.param); });
+
+// Holds a lock of `type` on `path` in a child process until it is killed: a process's lock
+// (F_SETLK), whose holder the system names, or an open file description's, whose it does not.
+pid_t HoldLock(const std::string& path, short type, bool processLock) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = ::open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, processLock ? F_SETLK : F_OFD_SETLK, &lock) != 0) _exit(2);
+        if (::write(ready[1], "l", 1) != 1) _exit(2);
+        ::pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    const bool held = ::read(ready[0], &locked, 1) == 1;
+    ::close(ready[0]);
+    return held ? holder : -1;
+}
+
+void Release(pid_t holder) {
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+}
+
+// How long `job` took, in milliseconds, appended to what it returned after a "|".
+Job Timed(Job job) {
+    return [job] {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string text = job();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        return text + "|" + rt::CStr(static_cast<long long>(took.count()));
+    };
+}
+
+class LockWaitTest : public FileReplaceTest {
+protected:
+    void SetUp() override {
+        FileReplaceTest::SetUp();
+        rt::SetLockWaitLimitForTesting(kLimit);
+        const passwd* me = ::getpwuid(::geteuid());
+        myName = me ? me->pw_name : "";
+    }
+    void TearDown() override {
+        rt::SetLockWaitLimitForTesting(rt::kLockWaitLimit);
+        FileReplaceTest::TearDown();
+    }
+    // What a job returned and whether it took the bound, but not much longer.
+    static std::string Words(const std::string& timed) { return timed.substr(0, timed.rfind('|')); }
+    static void ExpectBounded(const std::string& timed) {
+        const long long took = std::stoll(timed.substr(timed.rfind('|') + 1));
+        EXPECT_GE(took, kLimit.count()) << timed;
+        EXPECT_LT(took, kLimit.count() + 3000) << timed;
+    }
+    static constexpr std::chrono::milliseconds kLimit{400};
+    std::string myName;
+};
+
+// An Open of a document another program writes (holds its write lock) waits for it no longer
+// than the bound, then says the file is in use, by whom where the system knows, and that nothing
+// changed; the document reads as it was once the lock goes.
+TEST_F(LockWaitTest, AnOpenWaitsForAWriterBrieflyThenSaysTheFileIsInUse) {
+    const std::string doc = Path("doc.xls");
+    ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+    for (const bool processLock : {true, false}) {
+        SCOPED_TRACE(processLock ? "a process's lock" : "an open file description's lock");
+        const pid_t holder = HoldLock(doc, F_WRLCK, processLock);
+        ASSERT_GT(holder, 0);
+        const auto out = RunAtOnce({Timed([&] { return Content(doc); })});
+        Release(holder);
+        ASSERT_EQ(out.size(), 1u);
+        ExpectBounded(out[0]);
+        const std::string words = Words(out[0]);
+        for (const char* part :
+             {"doc.xls", "を読み込めません", "使用中です", "何も変更していません", "もう一度開いてください"})
+            EXPECT_NE(words.find(part), std::string::npos) << words;
+        EXPECT_EQ(words.find("ユーザー " + myName + " のプログラム") != std::string::npos, processLock) << words;
+        EXPECT_EQ(Content(doc), "old");
+    }
+}
+
+// A save in place of a shared document that an Open reads (a read lock) or another program
+// writes (a write lock) waits no longer than the bound, then says the file is in use and that
+// nothing changed: the document, its owner and the folder are as they were, and the workbook
+// still holds what the user typed, to be saved again once the lock goes.
+TEST_F(LockWaitTest, ASaveInPlaceWaitsForAReaderOrWriterBrieflyThenSaysTheFileIsInUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "it saves as a member of another user's group: it needs the superuser";
+    const std::string doc = Path("doc.xls");
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(dir_.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+    SetOwner(doc, {4321, 5555, 0664});
+    const std::string before = Bytes(doc);
+    for (const short type : {F_RDLCK, F_WRLCK}) {
+        SCOPED_TRACE(type == F_RDLCK ? "read lock" : "write lock");
+        const pid_t holder = HoldLock(doc, type, type == F_WRLCK);
+        ASSERT_GT(holder, 0);
+        const auto out = RunAtOnce({AsUser(1234, 5555, Timed([&] {
+                                               auto book = CreateObject("Excel.sheet");
+                                               book->Worksheets(1)->Cells(1, 1)->SetValue("typed");
+                                               std::string words;
+                                               try {
+                                                   book->SaveAs(doc);
+                                               } catch (const rt::Error& e) {
+                                                   words = e.Description();
+                                               }
+                                               return words + " / " + book->Worksheets(1)->Cells(1, 1)->Value().Text();
+                                           }))});
+        Release(holder);
+        ASSERT_EQ(out.size(), 1u);
+        ExpectBounded(out[0]);
+        const std::string words = Words(out[0]);
+        for (const char* part : {"doc.xls", "に保存できません", "使用中です", "何も変更していません",
+                                 "もう一度保存してください", " / typed"})
+            EXPECT_NE(words.find(part), std::string::npos) << words;
+        EXPECT_EQ(words.find("ユーザー root のプログラム") != std::string::npos, type == F_WRLCK) << words;
+        EXPECT_EQ(Bytes(doc), before);
+        EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0664}));
+        EXPECT_EQ(LeftOver(dir_), std::vector<std::string>{});
+        EXPECT_EQ(KeptCopies(dir_), std::vector<std::string>{});
+    }
+    // Tried again once the lock has gone, the save goes through.
+    EXPECT_EQ(RunAtOnce({AsUser(1234, 5555, Save(doc, "again"))}), std::vector<std::string>{""});
+    EXPECT_EQ(Content(doc), "again");
+}
+
+// A collaborator's rewrite in place of the owner's document, stopped at each stage: killed while
+// it copies the document aside, once it has emptied the document, or half way through writing;
+// or failing (an error, an exception) half way through. A killed rewrite leaves a copy the owner
+// reads (the collaborator cannot give it away), and following Open's words (open the copy and
+// save it over the document) gives the owner back the whole document, still the owner's with its
+// group, mode and access control list; the collaborator's next save removes the copy. A failed
+// rewrite puts the old content back itself.
+TEST_F(FileReplaceTest, TheOwnerGetsTheWholeDocumentBackAfterACollaboratorsRewriteStops) {
+    if (::geteuid() != 0) GTEST_SKIP() << "it saves as other users: it needs the superuser";
+    fs::permissions(dir_.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::string list = AccessList({{kOwner, 6}, {kUser, 6, 1234}, {kOwningGroup, 6}, {kMask, 6}, {kOthers, 0}});
+    if (!Takes(dir_, kAccessList, list, "access control lists"))
+        GTEST_SKIP() << dir_ << " keeps no access control lists";
+    struct Collaborator {
+        const char* who;
+        uid_t uid;
+        gid_t gid;
+    };
+    enum class Stage { kCopying, kEmptied, kHalfWritten, kFails, kThrows };
+    const char* stageNames[] = {"copying", "emptied", "half written", "fails", "throws"};
+    for (const Collaborator& c :
+         {Collaborator{"a user its list names", 1234, 1234}, Collaborator{"a member of its group", 1235, 5555}}) {
+        for (const Stage stage :
+             {Stage::kCopying, Stage::kEmptied, Stage::kHalfWritten, Stage::kFails, Stage::kThrows}) {
+            SCOPED_TRACE(std::string(c.who) + ", " + stageNames[static_cast<int>(stage)]);
+            const std::string folder = Path(std::string(c.who).substr(0, 1) + stageNames[static_cast<int>(stage)]);
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms::all);
+            const std::string doc = folder + "/doc.xls";
+            ASSERT_EQ(RunAtOnce({Save(doc, "old")}), std::vector<std::string>{""});
+            SetOwner(doc, {4321, 5555, 0660});
+            ASSERT_EQ(::setxattr(doc.c_str(), kAccessList, list.data(), list.size(), 0), 0);
+            const std::string old = Bytes(doc);
+
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t saver = fork();
+            if (saver == 0) {
+                AsUser(c.uid, c.gid, [&] {
+                    if (stage == Stage::kCopying) stopAtCopy = doc;
+                    int error = 0;
+                    try {
+                        error = rt::ReplaceFile(doc, [&](int fd) {
+                            if (stage != Stage::kEmptied && ::write(fd, old.data(), old.size() / 2) < 0) _exit(2);
+                            if (stage == Stage::kFails) return EIO;
+                            if (stage == Stage::kThrows) throw std::runtime_error("stopped");
+                            if (::write(ready[1], "w", 1) != 1) _exit(2);
+                            ::pause();
+                            return 0;
+                        });
+                    } catch (const std::runtime_error&) {
+                        error = ECANCELED;
+                    }
+                    _exit(error == EIO ? 5 : error == ECANCELED ? 6 : 2);
+                    return std::string();
+                })();
+                _exit(3);
+            }
+            ::close(ready[1]);
+            char written = 0;
+            const bool waits = ::read(ready[0], &written, 1) == 1;
+            ::close(ready[0]);
+            if (waits) ::kill(saver, SIGKILL);
+            int status = 0;
+            ::waitpid(saver, &status, 0);
+            const bool killed = stage == Stage::kEmptied || stage == Stage::kHalfWritten;
+            EXPECT_EQ(waits, killed);
+            // Ended by the test's write while it copied; told the writer's error, or raised its exception.
+            if (!killed) {
+                EXPECT_EQ(WEXITSTATUS(status), stage == Stage::kCopying ? 9 : stage == Stage::kFails ? 5 : 6);
+            }
+
+            // What the owner finds at Open: the copy, readable, whole.
+            const auto found = RunAtOnce({AsUser(4321, 4321, [&] {
+                std::string text;
+                for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(doc))
+                    text += (copy.readable ? "readable " : "unreadable ") +
+                            std::string(Bytes(copy.path) == old ? "whole" : "not whole");
+                return text;
+            })});
+            EXPECT_EQ(found, std::vector<std::string>{killed ? "readable whole" : ""});
+            EXPECT_EQ(Bytes(doc) == old, !killed);
+            if (killed) {
+                // Open's words: open the copy and save it over the document.
+                const std::string copy = CopiesOf(doc).at(0);
+                EXPECT_EQ(RunAtOnce({AsUser(4321, 4321,
+                                            [&] {
+                                                GetObject(copy)->SaveAs(doc);
+                                                return std::string();
+                                            })}),
+                          std::vector<std::string>{""});
+                EXPECT_EQ(Content(doc), "old");
+                // The collaborator's next save that goes through removes the copy.
+                EXPECT_EQ(RunAtOnce({AsUser(c.uid, c.gid, Save(doc, "later"))}), std::vector<std::string>{""});
+                EXPECT_EQ(Content(doc), "later");
+            }
+            EXPECT_EQ(OwnerOf(doc), (Owner{4321, 5555, 0660}));
+            EXPECT_EQ(Attribute(doc, kAccessList), list);
+            EXPECT_EQ(KeptCopies(folder), std::vector<std::string>{});
+            stopAtCopy.clear();
         }
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        c.prepare();
-        c.check(c.run());
-        EXPECT_EQ(LeftOver(dir_, {"doc.xls.saving", savingName}), std::vector<std::string>{});
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(SaveDurabilityTest, AFullDiskIsToldAndKeepsTheEarlierDocument) {
 
 // A temporary file whose save stopped (its process ended, its lock gone) goes with the next save
 // or Open of its document; a file that merely ends as temporaries end stays. One of a running
-// save stays too (DocumentSaveTest's table has it).
+// save stays too (a case of file_replace_test's).
 TEST_F(SaveDurabilityTest, TheTemporaryFileOfAStoppedSaveIsRemovedByTheNextSaveOrOpen) {
     auto book = CreateObject("Excel.sheet");
     book->Worksheets(1)->Cells(2, 3)->SetValue(12.5);

@@ -96,14 +96,15 @@ bool LetGoOfHeldFile(const std::string& path) {
 // Binds `path` and reads the whole document from it into fresh tables, holding it as the
 // document workbook. Raises at the first step that fails; `step` then names it.
 void ReadDocument(const std::string& path, const char*& step) {
+    // Shown from the start: the file may be held by a save of another program meanwhile.
+    待表示& wait = forms::Get<待表示>();
+    wait.ShowState("しばらくお待ちください・・", true);
+    wait.休み.SetCaption("読み込みチューです。");
+
     step = lifecycle_messages::kFileStep.data();
     auto book = xl::GetObject(path);
     xlbook = book;
     xlsheets = book->Worksheets();
-
-    待表示& wait = forms::Get<待表示>();
-    wait.ShowState("しばらくお待ちください・・", true);
-    wait.休み.SetCaption("読み込みチューです。");
     xlbook->Parent()->Windows(1)->SetVisible(true);
 
     ClearDocumentVariables();
@@ -114,14 +115,27 @@ void ReadDocument(const std::string& path, const char*& step) {
 }
 
 // A save that rewrote the file in place and stopped before it finished left the earlier content
-// in a copy beside it: each such copy is named, with what to do.
+// in a copy beside it: each such copy is named, with what to do. The content goes back through a
+// save or a copy, which keep the document its owner's; a copy renamed into its place would make
+// it the copy's maker's.
 void TellStoppedSaveCopies(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    for (const std::string& copy : rt::StoppedSaveCopies(path))
-        forms::MsgBox("ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
-                          " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを " + name +
-                          " の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。",
+    for (const rt::StoppedSaveCopy& copy : rt::StoppedSaveCopies(path)) {
+        const std::string restore =
+            "この写しを開いて「保存」で " + name + " を選んで上書きするか、写しの中身を " + name +
+            " にコピーしてください（ファイルの持ち主、グループ、アクセス権はそのまま残ります）。"
+            "\n写しの名前を変えて置き換えないでください（ファイルの持ち主が変わります）。";
+        const std::string what =
+            copy.readable
+                ? "開いた内容が正しくないとき、または開けないときは、" + restore +
+                      "\n開いた内容が正しいときは、この写しを削除してください。"
+                : "この写しはユーザー " + copy.owner +
+                      " のもので、読むことが許されていません。開いた内容が正しくないとき、または開けないときは、" +
+                      copy.owner + " に写しを読めるようにしてもらってから、" + restore;
+        forms::MsgBox("ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " +
+                          copy.path + " に残っています。\n" + what,
                       forms::vbExclamation);
+    }
 }
 
 } // namespace

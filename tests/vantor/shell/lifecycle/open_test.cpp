@@ -9,6 +9,8 @@
 #include "vantor/shell/lifecycle/failure_reason.h"
 #include "vantor/shell/lifecycle/lifecycle_messages.h"
 
+#include <sys/xattr.h>
+
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -144,18 +146,25 @@ TEST_F(LifecycleTest, OpenOfAFolderAMissingFileOrLinksGoingRoundSaysSoAndChanges
     }
 }
 
-// A save that rewrote the document in place and was stopped left the earlier content beside it:
-// Open names that copy and what to do with it, and still opens the document.
+// A save that rewrote the document in place and was stopped left the earlier content beside it,
+// marked as the program's copy: Open names that copy and how to put its content back while the
+// document stays its owner's, and still opens the document. A file of the user's merely named like
+// a copy is not named, where the file system keeps the mark.
 TEST_F(LifecycleTest, OpenNamesTheCopyAStoppedSaveLeft) {
     const std::string path = SavedDocument("shared.xls", kCrest);
-    const std::string copy = path + ".4242.17.kept";
+    const std::string copy = path + ".4242.17.kept", named = path + ".1.2.kept";
     std::filesystem::copy_file(path, copy);
+    std::filesystem::copy_file(path, named);
+    const bool marks = ::setxattr(copy.c_str(), "user.vantor.kept-copy", "shared.xls", 10, 0) == 0;
     Open(path);
-    ASSERT_EQ(forms::script::Messages().size(), 1u);
+    ASSERT_EQ(forms::script::Messages().size(), marks ? 1u : 2u);
     EXPECT_EQ(forms::script::Messages()[0].prompt,
               "ファイル " + path + " の前回の保存は、書き込みの途中で止まりました。保存する前の内容は " + copy +
-                  " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを shared.xls "
-                  "の名前に置き換えてから開き直してください。正しいときは、この写しを削除してください。");
+                  " に残っています。\n開いた内容が正しくないとき、または開けないときは、この写しを開いて「保存」で "
+                  "shared.xls を選んで上書きするか、写しの中身を shared.xls "
+                  "にコピーしてください（ファイルの持ち主、グループ、アクセス権はそのまま残ります）。\n写しの名前を"
+                  "変えて置き換えないでください（ファイルの持ち主が変わります）。\n開いた内容が正しいときは、この写し"
+                  "を削除してください。");
     EXPECT_TRUE(HasDocument());
     EXPECT_TRUE(std::filesystem::exists(copy));
 }
