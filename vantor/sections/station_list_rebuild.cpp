@@ -22,13 +22,13 @@ StationListRebuild RebuildStationList(const StationListSettings& settings) {
     if (const std::string lostPoints = SectionPointCarry::LossNotice(points.GiveBackToCurrentList());
         !lostPoints.empty())
         loss += (loss.empty() ? "" : "\n") + lostPoints;
-    // Every open screen shows the rows as the tables now hold them, so that an edit there does
-    // not write the values of the station that was on the row.
-    document_notice::ShowStationRows();
-    if (!loss.empty()) forms::MsgBox(loss, forms::vbInformation);
     PlaceAllStations();
     utsushiyoko();
     rebuild.crossSlopes = keisanyokokoubai();
+    // Every open screen shows the rows as the tables now hold them, cross slopes included, so
+    // that an edit there does not write the values of the station that was on the row.
+    document_notice::ShowStationRows();
+    if (!loss.empty()) forms::MsgBox(loss, forms::vbInformation);
     return rebuild;
 }
 
