@@ -151,6 +151,13 @@ void 計画ブロック修正画面::FollowShownStation() {
 void 計画ブロック修正画面::ShowStation() {
     shown_ = danmenbangou;
     shownStation_ = shown_ >= 1 ? tatedata(shown_, tate_col::kStation) : kEmpty;
+    // The list marks the station shown. A list without a current row takes its first row as soon
+    // as it gets the focus, which would go to the first station and drop what was typed.
+    if (shown_ >= 1 && 測点リスト.ListIndex() != shown_ - 1) {
+        markingList_ = true;
+        測点リスト.SetListIndex(shown_ - 1);
+        markingList_ = false;
+    }
     ShowFields();
 }
 
@@ -187,7 +194,7 @@ void 計画ブロック修正画面::DrawStation() {
 
 void 計画ブロック修正画面::測点リスト_Click() {
     const int index = 測点リスト.ListIndex();
-    if (index < 0) return;
+    if (index < 0 || markingList_) return;
     // The list holds the stations in row order: its index is the row.
     if (index + 1 <= Stations()) danmenbangou = index + 1;
     ShowStation();

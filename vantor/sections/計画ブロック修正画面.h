@@ -65,10 +65,11 @@ private:
         float widthL, slopeL, widthR, slopeR;
     };
 
-    int shown_ = 0;          // the station row whose fields the screen shows
-    float shownStation_ = 0; // the station it showed there
-    bool drawn_ = false;     // that station's section is what the CAD shows
-    float drawnHeight_ = 0;  // where the planned section drawn last stands [mm]
+    int shown_ = 0;            // the station row whose fields the screen shows
+    float shownStation_ = 0;   // the station it showed there
+    bool drawn_ = false;       // that station's section is what the CAD shows
+    bool markingList_ = false; // the list is being set to the station shown, not clicked
+    float drawnHeight_ = 0;    // where the planned section drawn last stands [mm]
     Stretch drawnStretch_{};
     std::vector<std::unique_ptr<forms::Label>> captions_;
 

@@ -8,6 +8,7 @@
 #include "vantor/sections/計画ブロック修正画面.h"
 #include "vantor/sections/横断図作図データー設定画面.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <optional>
@@ -119,6 +120,19 @@ TEST_F(BlockCorrection, StartsOnStationOneAndListsTheCurrentStations) {
     Screen().CloseBox_Click();
     EXPECT_FALSE(Screen().Visible());
     EXPECT_TRUE(forms::IsLoaded<横断図作図データー設定画面>() && forms::Get<横断図作図データー設定画面>().Visible());
+}
+
+TEST_F(BlockCorrection, TheListMarksTheStationShownSoItsFocusKeepsWhatWasTyped) {
+    SetRoad({{0, 10, 10}, {20, 10, 10}, {40, 10, 10}});
+    RecordingCad cad;
+    OpenScreen();
+    Screen().移動ボタン_Click(1);
+    EXPECT_EQ(Screen().測点リスト.ListIndex(), 1);
+    Screen().ブロック名(1).SetText("KEI9");
+    Screen().測点リスト.SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Screen().ShownStation(), 2);
+    EXPECT_EQ(Screen().ブロック名(1).Text(), "KEI9");
 }
 
 TEST_F(BlockCorrection, AutoCreateDefinesTheBlockWithoutTheGroundAndNamesItAfterwards) {
