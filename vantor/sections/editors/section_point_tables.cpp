@@ -57,7 +57,8 @@ document_notice::Input UntransferredInput(const SectionPointSet& set) {
     if (stations.empty()) return {};
     if (named > kStationsNamed) stations += " ほか " + rt::CStr(named - kStationsNamed) + " 測点";
     const std::string screen(set.named);
-    return {screen + "の測点 " + stations + " の点", screen + "の「転送」でブックに書いて"};
+    return {screen + "の測点 " + stations + " の点",
+            screen + "の「" + std::string(set.transfer) + "」でブックに書いて"};
 }
 
 // Points not transferred stay in the tables when their screen goes, so the tables answer for
@@ -70,13 +71,13 @@ const document_notice::Listener cutFillNotice{
 } // namespace
 
 SectionPointSet ExistingGround() {
-    return {genkyouhidari,        genkyoumigi,         genkyouhidarisuu,  genkyoumigisuu,
-            kExistingGroundSheet, groundUntransferred, "現況横断入力画面"};
+    return {genkyouhidari,        genkyoumigi,         genkyouhidarisuu,   genkyoumigisuu,
+            kExistingGroundSheet, groundUntransferred, "現況横断入力画面", "転 送"};
 }
 
 SectionPointSet CutFillLine() {
     return {kirimorihidari, kirimorimigi,         kirimorihidarisuu, kirimorimigisuu,
-            kCutFillSheet,  cutFillUntransferred, "切盛画面"};
+            kCutFillSheet,  cutFillUntransferred, "切盛画面",        "転　送"};
 }
 
 int CountPoints(const SectionPoints& side, int s) {

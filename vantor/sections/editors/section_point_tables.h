@@ -18,7 +18,8 @@ struct SectionPointSet {
     std::string_view sheet; // the sheet 読込 and 転送 use
     // Station rows typed or picked since the sheet was read or written: in no workbook yet.
     std::set<int>& untransferred;
-    std::string_view named; // the screen, as the question before another document names it
+    std::string_view named;    // the screen, as the question before another document names it
+    std::string_view transfer; // the caption of its 転送 button, as the screen shows it
 };
 
 SectionPointSet ExistingGround();

@@ -11,7 +11,9 @@
 
 using namespace 縦断bus;
 
-現況横断図::現況横断図() : SectionPointEditor(ExistingGround(), {"現況横断入力画面", "受　信", "読 込", "転 送"}) {
+現況横断図::現況横断図()
+        : SectionPointEditor(ExistingGround(),
+                             {"現況横断入力画面", "受　信", "読 込", std::string(ExistingGround().transfer)}) {
     切盛ボタン.OnClick = [this] { 切盛ボタン_Click(); };
     Command1.OnClick = [this] { Command1_Click(); };
 }

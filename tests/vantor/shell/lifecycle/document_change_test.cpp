@@ -470,6 +470,8 @@ TEST_F(DocumentChangeTest, TheQuestionCountsStationsBeyondTheTenthItNames) {
     EXPECT_NE(question.find("現況横断入力画面の測点 0、20、40、60、80、100、120、140、160、180 ほか 20 測点 の点 は"),
               std::string::npos)
         << question;
+    // The button to press is named as the screen shows it.
+    EXPECT_NE(question.find("現況横断入力画面の「転 送」でブックに書いて"), std::string::npos) << question;
 }
 
 } // namespace
