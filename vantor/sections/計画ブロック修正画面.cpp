@@ -1,5 +1,7 @@
 #include "vantor/sections/計画ブロック修正画面.h"
 
+#include "vantor/geometry/grid/hyoujitate.h"
+
 #include "platform/runtime/conversion.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/typed_number.h"
@@ -106,8 +108,9 @@ void 計画ブロック修正画面::FillStations() {
     測点リスト.Clear();
     const int n = Stations();
     for (int i = 1; i <= n; ++i) {
-        const float station = tatedata(i, tate_col::kStation);
-        測点リスト.AddItem((station < 0 ? "" : " ") + rt::CStr(station));
+        // A row whose station is not typed yet lists empty, as the profile grid shows it.
+        const std::string station = GridCellText(tatedata(i, tate_col::kStation));
+        測点リスト.AddItem((station.empty() || station[0] == '-' ? "" : " ") + station);
     }
     if (danmenbangou < 1 || danmenbangou > n) danmenbangou = n >= 1 ? 1 : 0;
     if (danmenbangou != shown_) drawn_ = false;
@@ -165,7 +168,7 @@ void 計画ブロック修正画面::ShowFields() {
     const int s = shown_;
     if (s < 1) return;
     const auto text = [](float v) { return rt::CStr(v); };
-    測点.SetText(text(tatedata(s, tate_col::kStation)));
+    測点.SetText(GridCellText(tatedata(s, tate_col::kStation)));
     ブロック名(0).SetText(yokosakuzudata(s, sakuzu_col::kPlannedBlock));
     ブロック名(1).SetText("");
     ブロック名ラベル.SetCaption(yokosakuzudata(s, sakuzu_col::kPlannedBlock));

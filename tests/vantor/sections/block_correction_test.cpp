@@ -123,9 +123,11 @@ TEST_F(BlockCorrection, StartsOnStationOneAndListsTheCurrentStations) {
 }
 
 TEST_F(BlockCorrection, TheListMarksTheStationShownSoItsFocusKeepsWhatWasTyped) {
-    SetRoad({{0, 10, 10}, {20, 10, 10}, {40, 10, 10}});
+    SetRoad({{0, 10, 10}, {20, 10, 10}, {40, 10, 10}, {60, 10, 10}});
+    tatedata(4, 1) = kEmpty; // a row inserted, its station not typed yet
     RecordingCad cad;
     OpenScreen();
+    EXPECT_EQ(Screen().測点リスト.List(3), "");
     Screen().移動ボタン_Click(1);
     EXPECT_EQ(Screen().測点リスト.ListIndex(), 1);
     Screen().ブロック名(1).SetText("KEI9");
