@@ -1,5 +1,6 @@
 // Every variable the list says belongs to a station row follows its station through a change
 // of the rows, and every variable of the document is empty after a change of document.
+#include "tests/support/bus_fill.h"
 #include "tests/vantor/model/station_values.h"
 #include "vantor/model/station_rows.h"
 
@@ -71,21 +72,7 @@ TEST(StationRowList, ValuesPushedPastAShortTableAreNamed) {
 
 namespace {
 
-template <typename T>
-T Filled() {
-    if constexpr (std::is_same_v<T, std::string>) return "x";
-    else if constexpr (std::is_same_v<T, bool>) return true;
-    else return static_cast<T>(7);
-}
-
-template <typename T>
-void Fill(T& v) {
-    v = Filled<T>();
-}
-template <typename T, int... U>
-void Fill(Table<T, U...>& t) {
-    t.Fill(Filled<T>());
-}
+using test_support::Fill;
 
 template <typename T>
 bool IsEmpty(const T& v, const Belongs&) {

@@ -1,6 +1,7 @@
 // New and Open give the same document whatever was held before: every variable the list says
 // belongs to the document is as a fresh program's New or Open leaves it, even when each held a
 // value of an earlier document (areas, the 3D model, plan positions included).
+#include "tests/support/bus_fill.h"
 #include "tests/vantor/shell/lifecycle/lifecycle_fixture.h"
 #include "vantor/model/bus/every_group.h"
 #include "vantor/sections/editors/section_point_tables.h"
@@ -14,20 +15,7 @@ namespace {
 
 using namespace 縦断bus;
 
-template <typename T>
-T Filled() {
-    if constexpr (std::is_same_v<T, std::string>) return "x";
-    else if constexpr (std::is_same_v<T, bool>) return true;
-    else return static_cast<T>(7);
-}
-template <typename T>
-void Fill(T& v) {
-    v = Filled<T>();
-}
-template <typename T, int... U>
-void Fill(rt::Table<T, U...>& t) {
-    t.Fill(Filled<T>());
-}
+using test_support::Fill;
 
 // Every document variable filled with a value no document of the test holds.
 void FillDocumentVariables() {
