@@ -92,10 +92,42 @@ void BringScreenForward(QWidget* widget) {
     if (!widget->window()->isActiveWindow()) widget->window()->activateWindow();
 }
 
+// What stood when the user last pressed a mouse button, taken as the press reaches the window,
+// before the toolkit moves the focus for it.
+internal::PressStart& LastPress() {
+    static internal::PressStart start;
+    return start;
+}
+
+class PressWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && watched->isWindowType())
+            LastPress() = {internal::MessageBoxesShown(), Focused()};
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 namespace internal {
 Control* FocusedControl() { return Focused(); }
+
+void WatchPresses() {
+    static const bool watching = [] {
+        QApplication::instance()->installEventFilter(new PressWatch(QApplication::instance()));
+        return true;
+    }();
+    (void)watching;
+}
+
+PressStart PressStartOf(const QEvent& press) {
+    // A press the program sends itself moves no focus before it arrives.
+    return press.spontaneous() ? LastPress() : PressStart{MessageBoxesShown(), Focused()};
+}
 
 void TakeFocusForCommand(const QWidget* commandWidget) {
     Control* focused = Focused();

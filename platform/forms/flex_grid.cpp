@@ -29,6 +29,7 @@ public:
     explicit GridView(FlexGrid* grid) : grid_(grid) {
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::StrongFocus);
+        internal::WatchPresses();
         connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) { UserScroll(v, grid_->leftCol_); });
         connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int v) { UserScroll(grid_->topRow_, v); });
     }
@@ -76,18 +77,16 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* e) override {
-        // The control that had the focus loses it before the cell changes. A message that shows
-        // meanwhile (what was typed there refused) takes the press, as a modal box does: the
-        // current cell stays the one the message is about and no click follows, so what the user
-        // types next still goes into the cell the editor lies over.
-        // The focus goes back where it was, so that leaving it again is seen again.
-        Control* const hadFocus = internal::FocusedControl();
-        const int shown = internal::MessageBoxesShown();
+        // The control that had the focus loses it before the cell changes. A message shown as it
+        // lost it (what was typed there refused) takes the press, as a modal box does: the current
+        // cell stays the one the message is about, no click follows, and the focus goes back, so
+        // that what the user types next still goes into the cell the editor lies over.
+        const internal::PressStart start = internal::PressStartOf(*e);
         internal::Dispatch([this] { grid_->SetFocus(); });
-        pressed_ = internal::MessageBoxesShown() == shown;
+        pressed_ = internal::MessageBoxesShown() == start.messageBoxes;
         if (!pressed_) {
-            if (hadFocus && hadFocus != grid_ && hadFocus->Visible())
-                internal::Dispatch([hadFocus] { hadFocus->SetFocus(); });
+            if (Control* had = start.focused; had && had != grid_ && had->Visible())
+                internal::Dispatch([had] { had->SetFocus(); });
             return;
         }
         int r = -1, c = -1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QEvent;
 class QWidget;
 
 namespace forms {
@@ -38,6 +39,17 @@ inline QColor ToQColor(long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xF
 
 // The control that last took the focus inside the program; none when the focus left it.
 Control* FocusedControl();
+
+// What stood as a mouse press began: the message boxes shown so far and the control that had the
+// focus. The toolkit moves the focus for a user's press before the pressed control sees it, and
+// the control that loses it may show a message then (what was typed there refused).
+struct PressStart {
+    int messageBoxes = 0;
+    Control* focused = nullptr;
+};
+// Starts noting the user's presses, once in the run.
+void WatchPresses();
+PressStart PressStartOf(const QEvent& press);
 
 // A command of a screen's menu or toolbar is about to run: a control on another screen that
 // has the focus loses it, as when the user clicks another window.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -122,18 +124,31 @@ TEST_F(CellEditorTest, ClickOnAnotherCellStoresTheOldOneThenOpensOnTheNew) {
 }
 
 TEST_F(CellEditorTest, ARefusalOnLeavingKeepsTheCellAndTheEditorWhereTheyWere) {
-    // The refusal takes the click: the cell stays current, so what is typed next goes into the
-    // cell the editor lies over, not the one clicked; the next click moves on.
+    // The refusal takes the click: the cell stays current and the editor keeps the focus, so what
+    // is typed next goes into the cell the editor lies over, not the one clicked; the next click
+    // moves on. The press comes as the user's does, through the window, so that the toolkit
+    // moves the focus (and the refusal shows) before the grid sees it.
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    form.Text1.SetFocus();
     form.Text1.SetText("x");
-    ClickGridAt(form.グリッド, 10, 5 * 30 + 5);
+    QWidget* const viewport = static_cast<QAbstractScrollArea*>(form.グリッド.Widget())->viewport();
+    QWindow* const window = form.Window()->windowHandle();
+    const QPoint row5 = viewport->mapTo(form.Window(), QPoint(10, 5 * 30 + 5));
+    const auto click = [&] {
+        QTest::mousePress(window, Qt::LeftButton, {}, row5);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, row5);
+    };
+    click();
     ASSERT_EQ(script::Messages().size(), 1u);
     EXPECT_EQ(form.グリッド.Row(), 2);
     EXPECT_EQ(form.グリッド.Col(), 1);
     EXPECT_EQ(form.Text1.Left(), 300 + 1500);
+    EXPECT_TRUE(form.Text1.HasFocus());
     form.Text1.SetText("7");
     EXPECT_EQ(form.グリッド.TextMatrix(2, 1), "7");
     EXPECT_EQ(form.グリッド.TextMatrix(5, 0), "");
-    ClickGridAt(form.グリッド, 10, 5 * 30 + 5);
+    click();
     EXPECT_EQ(form.stored, (std::vector<std::string>{"x", "7"}));
     EXPECT_EQ(form.グリッド.Row(), 5);
     EXPECT_EQ(form.Text1.Left(), 300);
