@@ -9,6 +9,7 @@
 #include "vantor/geometry/equations/hyoujihouteishiki.h"
 #include "vantor/geometry/equations/方程式画面.h"
 #include "vantor/geometry/graph/keisangurafu.h"
+#include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/graph/グラフ.h"
 #include "vantor/geometry/graph/目盛設定画面.h"
 #include "vantor/screens/ip_input/IP入力画面.h"
@@ -165,7 +166,7 @@ std::vector<PendingScreen> PendingScreens() {
         {"計画ブロック修正画面", [&block] { block.Open(); }, [&block] { block.ブロック名(1).SetText("NEWBLK"); },
          "横断計画ﾌﾞﾛｯｸ名修正画面の測点 0 の修正",
          [&block] { return block.ブロック名(1).Text() + "@" + block.測点.Text(); },
-         [] { return "@" + rt::CStr(tatedata(1, 1)); }, nullptr, nullptr},
+         [] { return "@" + GridCellText(tatedata(1, 1)); }, nullptr, nullptr},
         {"座標変換", [&conversion] { conversion.Show(); },
          [&conversion] {
              for (int c = 1; c <= 4; ++c) conversion.グリッド.SetTextMatrix(1, c, rt::CStr(10 * c));
