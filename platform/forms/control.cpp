@@ -114,8 +114,6 @@ protected:
 } // namespace
 
 namespace internal {
-Control* FocusedControl() { return Focused(); }
-
 void WatchPresses() {
     static const bool watching = [] {
         QApplication::instance()->installEventFilter(new PressWatch(QApplication::instance()));

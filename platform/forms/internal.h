@@ -37,9 +37,6 @@ inline Qt::Alignment HorizontalAlignment(int alignment) {
 // Colours are held as 0x00BBGGRR.
 inline QColor ToQColor(long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
-// The control that last took the focus inside the program; none when the focus left it.
-Control* FocusedControl();
-
 // What stood as a mouse press began: the message boxes shown so far and the control that had the
 // focus. The toolkit moves the focus for a user's press before the pressed control sees it, and
 // the control that loses it may show a message then (what was typed there refused).

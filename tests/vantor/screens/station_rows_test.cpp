@@ -1,8 +1,8 @@
 // Screens left open while the station rows change under them (行挿入, 行削除, the rebuild of
 // the station list): each shows the rows as they now stand, and what is typed where a screen
 // shows a station goes to that station's row.
-#include "tests/support/drawing_fixture.h"
 #include "tests/vantor/pellix/scripted_pellix.h"
+#include "tests/vantor/sections/rebuild_road.h"
 #include "vantor/geometry/grid/hyoujitate.h"
 #include "vantor/geometry/grid/入出力画面.h"
 #include "vantor/geometry/rows/gyousakujo.h"
@@ -30,18 +30,13 @@ namespace {
 
 using namespace 縦断bus;
 
-class StationRowsTest : public drawing_test::DrawingTest {
+class StationRowsTest : public drawing_test::RebuildRoadTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        RebuildRoadTest::SetUp();
         OpenDocument();
     }
 
-    static int RowOf(float station) {
-        for (int r = 1; r <= sokutensuu; ++r)
-            if (tatedata(r, 1) == station) return r;
-        return 0;
-    }
     // The grid row whose column `column` reads `text`; 0 when none does.
     static int GridRowReading(const forms::FlexGrid& grid, int column, const std::string& text) {
         for (int r = 1; r < grid.Rows(); ++r)
@@ -93,21 +88,8 @@ TEST_F(StationRowsTest, OpenScreensShowTheRowsAsTheyStandAndStoreAtTheStationSho
         rokatadata.Fill(0);
         kiridomenseki.Fill(0);
         for (SectionPoints* side : {&genkyouhidari, &kirimorihidari}) side->Fill("");
-        if (c.curved) {
-            // Start, one IP with a 50 m curve turning through a right angle, end.
-            const float points[3][3] = {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}};
-            ipsuu = 1;
-            for (int p = 0; p < 3; ++p) {
-                ipx(p) = points[p][0] * 1000;
-                ipy(p) = points[p][1] * 1000;
-                iphankei(p) = points[p][2] * 1000;
-            }
-            SetProfile({{0, 10}, {30, kEmpty}, {85, 11}, {150, 13}});
-            for (int r : {1, 3, 4}) tatedata(r, 3) = tatedata(r, 5);
-            tatedata(2, 3) = tatedata(2, 4) = kEmpty;
-        } else {
-            SetProfile({{0, 10}, {20, 10.4f}, {40, 10.8f}, {60, 11.2f}});
-        }
+        if (c.curved) SetRebuildRoad();
+        else SetProfile({{0, 10}, {20, 10.4f}, {40, 10.8f}, {60, 11.2f}});
         hyoujitate();
         const std::string followed = rt::CStr(c.followed);
         auto& earthwork = forms::Get<土坪画面>();

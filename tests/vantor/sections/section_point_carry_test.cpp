@@ -1,7 +1,7 @@
 // The rebuild of the station list keeps the points of both section point tables with their
 // stations: a station that stays takes its points to its new row, marked not transferred where
 // its sheet block no longer matches; points whose station is gone are named.
-#include "tests/support/drawing_fixture.h"
+#include "tests/vantor/sections/rebuild_road.h"
 #include "vantor/model/bus/alignment_tables.h"
 #include "vantor/model/bus/profile_tables.h"
 #include "vantor/model/bus/section_tables.h"
@@ -20,31 +20,14 @@ namespace {
 
 using namespace 縦断bus;
 
-class SectionPointCarryTest : public drawing_test::DrawingTest {
+class SectionPointCarryTest : public drawing_test::RebuildRoadTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        RebuildRoadTest::SetUp();
         OpenDocument();
-        // Start, one IP with a 50 m curve turning through a right angle, end.
-        const float points[3][3] = {{0, 0, 0}, {100, 0, 50}, {100, 100, 0}};
-        ipsuu = 1;
-        for (int p = 0; p < 3; ++p) {
-            ipx(p) = points[p][0] * 1000;
-            ipy(p) = points[p][1] * 1000;
-            iphankei(p) = points[p][2] * 1000;
-        }
-        // 30 m was generated earlier (no ground height) and the 20 m interval drops it; the
-        // surveyed 85 m and 150 m stay, on other rows.
-        SetProfile({{0, 10}, {30, kEmpty}, {85, 11}, {150, 13}});
-        for (int r : {1, 3, 4}) tatedata(r, 3) = tatedata(r, 5);
-        tatedata(2, 3) = tatedata(2, 4) = kEmpty;
+        SetRebuildRoad();
     }
 
-    static int RowOf(float station) {
-        for (int r = 1; r <= sokutensuu; ++r)
-            if (tatedata(r, 1) == station) return r;
-        return 0;
-    }
     static std::set<float> MarkedStations(const SectionPointSet& set) {
         std::set<float> stations;
         for (int r : set.untransferred) stations.insert(tatedata(r, 1));
